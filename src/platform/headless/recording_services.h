@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+// Services for tests: shell, sound and process calls are recorded; message
+// boxes answer from a script.
+namespace platform {
+
+struct ShellCall {
+    std::intptr_t owner;
+    std::string verb, file, parameters, directory;
+    int show;
+};
+
+class RecordingShell : public Shell {
+public:
+    int execute(std::intptr_t owner, const std::string& verb, const std::string& file,
+                const std::string& parameters, const std::string& directory, int show) override;
+    std::vector<ShellCall> calls;
+    int result = 42;
+};
+
+class RecordingSound : public Sound {
+public:
+    void playFile(const std::string& path) override { played.push_back(path); }
+    std::vector<std::string> played;
+};
+
+struct MsgBoxCall {
+    std::string prompt;
+    int style;
+    std::string title;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    // Answers come from `answers` in order; when empty, OK (or No for Yes/No boxes).
+    int msgBox(const std::string& prompt, int style, const std::string& title) override;
+    std::vector<MsgBoxCall> shown;
+    std::deque<int> answers;
+};
+
+class FakeScreen : public Screen {
+public:
+    int dpiX() const override { return dpi_x; }
+    int dpiY() const override { return dpi_y; }
+    int widthPixels() const override { return width; }
+    int heightPixels() const override { return height; }
+    int dpi_x = 96, dpi_y = 96, width = 1920, height = 1080;
+};
+
+class RecordingProcess : public Process {
+public:
+    void endProcess() override { ++ended; }
+    int ended = 0;
+};
+
+// All of them, installed together.
+struct RecordingServices {
+    RecordingShell shell;
+    RecordingSound sound;
+    ScriptedDialogs dialogs;
+    FakeScreen screen;
+    RecordingProcess process;
+    void install();
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// OS services behind narrow interfaces. main.cpp installs the Linux ones, tests
+// install the recording ones from platform/headless.
+namespace platform {
+
+// Message-box styles and answers, with the classic numeric values.
+namespace msgbox {
+inline constexpr int kOkOnly = 0;
+inline constexpr int kYesNo = 4;
+inline constexpr int kCritical = 16;
+inline constexpr int kQuestion = 32;
+inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
+inline constexpr int kOk = 1;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+}  // namespace msgbox
+
+inline constexpr int kShowNormal = 1;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // verb "open"/"Open": the default handler for file (a path, folder or URL);
+    // "runas": the command line file run with the desktop's elevation. Never
+    // blocks. Returns a value > 32 on success, as the classic shell call does.
+    virtual int execute(std::intptr_t owner, const std::string& verb, const std::string& file,
+                        const std::string& parameters, const std::string& directory,
+                        int show) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Asynchronous; a new sound replaces one still playing; failures are silent.
+    virtual void playFile(const std::string& path) = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal message box; returns msgbox::kOk / kYes / kNo.
+    virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Dots per inch; 0 when the screen cannot be asked.
+    virtual int dpiX() const = 0;
+    virtual int dpiY() const = 0;
+    // Size of the primary display in pixels.
+    virtual int widthPixels() const = 0;
+    virtual int heightPixels() const = 0;
+};
+
+class Process {
+public:
+    virtual ~Process() = default;
+    // Ends the process at once: no further events, timers or handlers run.
+    virtual void endProcess() = 0;
+};
+
+struct Services {
+    Shell* shell = nullptr;
+    Sound* sound = nullptr;
+    Dialogs* dialogs = nullptr;
+    Screen* screen = nullptr;
+    Process* process = nullptr;
+};
+
+Services& services();
+void installServices(const Services& s);
+
+// The program's title, used by message boxes that have none of their own.
+inline constexpr const char* kAppTitle = "Kelvara";
+
+}  // namespace platform

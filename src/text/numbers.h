@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The program's one home for number <-> text rules. Nobody re-implements these.
+namespace text {
+
+// The number a text begins with: leading blanks skipped, optional sign, digits,
+// "." as decimal point, optional exponent; 0 when the text does not begin with a
+// number ("abc" -> 0, " 12px" -> 12, "-4.5" -> -4.5, "" -> 0).
+double leadingNumber(std::string_view s);
+
+// Classic single-precision number text: a leading space for values >= 0, "-" for
+// negative ones, at most 7 significant digits, "." as decimal point, no trailing
+// zeros, no leading zero before the point (812 -> " 812", -4.5 -> "-4.5",
+// 0 -> " 0", 0.5 -> " .5", 1e20 -> " 1E+20").
+std::string singleText(float value);
+
+// Double to text with at most 15 significant digits, no leading space, leading
+// zero kept (0.12 * 100 -> "12", 0.16 * 100 -> "16", -2.5 -> "-2.5", 0.5 -> "0.5").
+std::string doubleText(double value);
+
+// Round halves to even into a signed 16-bit value; throws overflowError()
+// (error 6) outside -32768 ... 32767.
+int16_t roundToInt16(double value);
+
+// Same rule for 32-bit values.
+int32_t roundToInt32(double value);
+
+// 32-bit multiplication that throws overflowError() instead of wrapping.
+int32_t multiplyInt32(int32_t a, int32_t b);
+
+}  // namespace text

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "toolkit/form_peer.h"
+#include "toolkit/geometry.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+
+class MenuItem;
+class WidgetForm;
+
+// What a driver (GTK binder or headless) provides to the models.
+class Backend : public TimerHost {
+public:
+    ~Backend() override = default;
+    virtual std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) = 0;
+    // Pops up the children of root at the pointer. The chosen item's click()
+    // runs after the menu has closed.
+    virtual void popupMenu(MenuItem& root) = 0;
+    virtual bool loopRunning() const = 0;
+    // Dispatches events until quitLoop(); returns at once when already running.
+    virtual void runLoop() = 0;
+    virtual void quitLoop() = 0;
+    // The display list, the first entry being the primary display.
+    virtual std::vector<Rect> displays() const = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,61 @@
+#pragma once
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/geometry.h"
+
+namespace tk {
+
+class ImageList;
+
+// A picture painted during the last paint, in device pixels; the binder builds
+// the window's input shape from these.
+struct PaintedImage {
+    std::string key;
+    Rect device;
+    cairo_filter_t filter;
+};
+
+// The drawing context handed to paint events: a thin layer over cairo_t.
+class DrawContext {
+public:
+    DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted = nullptr);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+
+    void TranslateDrawings(double x, double y);
+    void ScaleDrawings(double sx, double sy);
+    void Save();
+    void Restore();
+
+    // Paints the picture registered under key with its top-left at (x, y), scaled
+    // to dx x dy user units (0, 0 = its own size), with a resampling filter code
+    // (0 fast, 1 good, 2 best) and an alpha.
+    void RenderSurfaceContent(const std::string& key, double x, double y, double dx, double dy,
+                              int filter, double alpha);
+
+    // Font for DrawText: face, size in points, colour as COLORREF, italic/bold.
+    void SelectFont(const std::string& face, double size_pt, unsigned colour, bool bold = false,
+                    bool italic = false);
+    // Text in a box; hAlign 0 left, 1 right, 2 centre; innerSpace pads the box.
+    void DrawText(double x, double y, double dx, double dy, const std::string& text,
+                  bool singleLine, int hAlign, double innerSpace, bool vCenter, double alpha);
+
+    cairo_t* cairo() const { return cr_; }
+
+private:
+    cairo_t* cr_;
+    ImageList& images_;
+    std::vector<PaintedImage>* painted_;
+    int saves_ = 0;
+    std::string font_face_ = "Sans";
+    double font_size_pt_ = 9;
+    unsigned font_colour_ = 0;
+    bool font_bold_ = false;
+    bool font_italic_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,77 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+class HeadlessFormPeer;
+
+// The driver for tests: no windows; timers run on a manual clock; forms paint
+// onto image surfaces; popups are recorded.
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;
+    void popupMenu(MenuItem& root) override { popups.push_back(&root); }
+    bool loopRunning() const override { return running_; }
+    void runLoop() override;
+    void quitLoop() override { running_ = false; }
+    std::vector<Rect> displays() const override { return display_list; }
+
+    void timerChanged(Timer& timer) override;
+    void timerDestroyed(Timer& timer) override;
+
+    // Moves the clock on, firing due timers in time order.
+    void advance(int ms);
+    std::int64_t now() const { return now_ms_; }
+
+    // Paints the form onto a new ARGB surface of its size (caller destroys it).
+    static cairo_surface_t* render(WidgetForm& form);
+    static HeadlessFormPeer* peerOf(const WidgetForm& form);
+
+    std::vector<MenuItem*> popups;
+    std::vector<Rect> display_list{{0, 0, 1920, 1080}};
+    int loop_entries = 0;
+
+private:
+    struct Due {
+        std::int64_t at;
+        std::uint64_t order;
+    };
+    std::map<Timer*, Due> armed_;
+    std::int64_t now_ms_ = 0;
+    std::uint64_t sequence_ = 0;
+    bool running_ = false;
+};
+
+// Records what the form asked of its native window.
+class HeadlessFormPeer : public FormPeer {
+public:
+    explicit HeadlessFormPeer(WidgetForm& form);
+    void moved() override { ++moves; }
+    void visibilityChanged() override {}
+    void invalidate() override { ++invalidations; }
+    void stackingRequested(Stacking level) override { stacking.push_back(level); }
+    void taskbarChanged() override {}
+    void captionChanged() override {}
+    void windowStateChanged() override {}
+    void prepare() override { ++prepared; }
+    std::intptr_t handle() const override { return handle_; }
+
+    int moves = 0;
+    int invalidations = 0;
+    int prepared = 0;
+    std::vector<Stacking> stacking;
+
+private:
+    std::intptr_t handle_;
+};
+
+}  // namespace tk

@@ -1,0 +1,52 @@
+#pragma once
+#include <cairo.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/geometry.h"
+
+namespace tk {
+
+// One horizontal run of pixels with alpha > 0 in a scaled picture.
+struct AlphaRun {
+    int y;
+    int x0;
+    int x1;  // exclusive
+};
+
+// Pictures by key. Scaled copies are cached per key so that repainting at an
+// unchanged size is a plain blend, not a resample.
+class ImageList {
+public:
+    ImageList();
+    ~ImageList();
+    ImageList(const ImageList&) = delete;
+    ImageList& operator=(const ImageList&) = delete;
+
+    // Loads a PNG (path matched without regard to letter case) under key; width
+    // and height 0 keep the picture's own size. Throws VbError 53 when missing
+    // or undecodable. Returns the surface (owned by the list).
+    cairo_surface_t* AddImage(const std::string& key, const std::string& path, int width = 0,
+                              int height = 0);
+    // Registers an existing surface (takes a reference).
+    void AddSurface(const std::string& key, cairo_surface_t* surface);
+    bool Exists(const std::string& key) const;
+    cairo_surface_t* Surface(const std::string& key) const;  // nullptr when missing
+    void Clear();
+
+    // The picture resampled to width x height device pixels with the given
+    // cairo filter; cached until a different size is asked for.
+    cairo_surface_t* Scaled(const std::string& key, int width, int height, cairo_filter_t filter);
+    // Rows of non-transparent pixels of Scaled(key, width, height, filter).
+    const std::vector<AlphaRun>& OpaqueRuns(const std::string& key, int width, int height,
+                                            cairo_filter_t filter);
+
+private:
+    struct Entry;
+    std::map<std::string, std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace tk

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/image_list.h"
+#include "toolkit/widget_form.h"
+
+namespace tk {
+
+// The toolkit root: hands out the image list, new forms and timers, the display
+// list and the message loop.
+class Toolkit {
+public:
+    explicit Toolkit(Backend& backend) : backend_(backend) {}
+    ImageList& imageList() { return images_; }
+    Backend& backend() { return backend_; }
+    std::unique_ptr<WidgetForm> createForm(const std::string& caption, int width, int height);
+    std::unique_ptr<Timer> createTimer(int interval_ms);
+    std::vector<Rect> displays() const { return backend_.displays(); }
+    // 0 when the loop is not running.
+    int IsMessageLoopRunning() const { return backend_.loopRunning() ? 1 : 0; }
+    void EnterMessageLoop() { backend_.runLoop(); }
+
+private:
+    Backend& backend_;
+    ImageList images_;
+};
+
+// The program's one toolkit root; installed by the entry point or a test.
+Toolkit& Cairo();
+void installToolkit(Toolkit* root);
+
+}  // namespace tk

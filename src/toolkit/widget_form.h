@@ -1,0 +1,102 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/draw_context.h"
+#include "toolkit/form_peer.h"
+#include "toolkit/image_list.h"
+#include "toolkit/widget_base.h"
+
+namespace tk {
+
+class Backend;
+
+// A borderless, per-pixel-alpha top-level window carrying widgets. Fully
+// transparent wherever no widget draws.
+class WidgetForm {
+public:
+    WidgetForm(Backend& backend, ImageList& images, const std::string& caption, int width,
+               int height);
+    ~WidgetForm();
+    WidgetForm(const WidgetForm&) = delete;
+    WidgetForm& operator=(const WidgetForm&) = delete;
+
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& text);
+    // Position in pixels of the virtual screen; a move happens at once.
+    double Left() const { return left_; }
+    void Left(double x);
+    double Top() const { return top_; }
+    void Top(double y);
+    void Move(double x, double y);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Visible() const { return visible_; }
+    void Show();
+    void Hide();
+    // 0 normal, 1 minimised, 2 maximised.
+    int WindowState() const { return window_state_; }
+    void WindowState(int state);
+    bool ShowInTaskbar() const { return taskbar_; }
+    void ShowInTaskbar(bool on);
+    // The window-level request (bottom / top / topmost); remembered for the binder.
+    void SetStacking(Stacking level);
+    Stacking LastStacking() const { return stacking_; }
+    int RootBackColor() const { return root_back_colour_; }
+    void RootBackColor(int colour) { root_back_colour_ = colour; }
+    // The argument-less preparation call before first showing.
+    void Prepare();
+    void Refresh();
+    // Closes the native window; the model stays until its owner drops it.
+    void Unload();
+    bool Loaded() const { return peer_ != nullptr; }
+    std::intptr_t hWnd() const;
+
+    WidgetCollection& Widgets() { return widgets_; }
+
+    // Events of the form itself.
+    std::function<void()> on_dbl_click;
+    std::function<void(int button, int shift, double x, double y)> on_mouse_move;
+    std::function<void(int button, int shift, double x, double y)> on_mouse_up;
+    std::function<void(int key_code, int shift)> on_key_down;
+
+    // Driver entry points: paint the whole form onto cr (transparent background),
+    // and route input to the form or the widget under the pointer.
+    void paint(cairo_t* cr);
+    const std::vector<PaintedImage>& paintedImages() const { return painted_; }
+    // Non-transparent pixel runs of the last paint, in form pixels (input shape).
+    std::vector<AlphaRun> opaqueRuns();
+    void dispatchMouseDown(int button, int shift, double x, double y);
+    void dispatchMouseMove(int button, int shift, double x, double y);
+    void dispatchMouseUp(int button, int shift, double x, double y);
+    void dispatchDblClick();
+    void dispatchKeyDown(int key_code, int shift);
+    void dispatchMouseWheel(int mouse_keys, int rotation, int line_offset, double x, double y);
+
+    FormPeer* peer() const { return peer_.get(); }
+    ImageList& images() const { return images_; }
+
+private:
+    WidgetBase* widgetAt(double x, double y);
+
+    Backend& backend_;
+    ImageList& images_;
+    std::string caption_;
+    double left_ = 0, top_ = 0;
+    int width_, height_;
+    bool visible_ = false;
+    int window_state_ = 0;
+    bool taskbar_ = true;
+    Stacking stacking_ = Stacking::Top;
+    int root_back_colour_ = -1;
+    std::vector<PaintedImage> painted_;
+    WidgetCollection widgets_;
+    std::unique_ptr<FormPeer> peer_;
+};
+
+}  // namespace tk
