@@ -17,3 +17,11 @@ std::string resolveCaseInsensitive(const std::string& path);
 std::string fSpecialFolderPath(int folder_id);
 
 }  // namespace platform
+
+namespace platform {
+
+// The words after the program path, joined by single spaces ("" when none).
+void setCommandLine(int argc, char** argv);
+const std::string& commandLineText();
+
+}  // namespace platform

@@ -30,8 +30,9 @@ public:
     MenuItem* find(const std::string& name);
 
     std::function<void()> on_click;
+    // A copy runs: the command may destroy the menu (a reload).
     void click() {
-        if (on_click) on_click();
+        if (auto handler = on_click) handler();
     }
 
 private:

@@ -1,0 +1,34 @@
+#include "app/frm_timer.h"
+
+#include "placement/displays.h"
+#include "placement/hiding.h"
+#include "settings/settings_watcher.h"
+#include "toolkit/single_window.h"
+#include "toolkit/toolkit.h"
+
+namespace kelvara {
+
+namespace {
+tk::SingleWindow<FrmTimer> g_window;
+}
+
+FrmTimer::FrmTimer()
+    : rotationTimer(tk::Cairo().createTimer(2500)),
+      settingsTimer(tk::Cairo().createTimer(6000)),
+      revealWidgetTimer(tk::Cairo().createTimer(5000)) {
+    rotationTimer->on_tick = [] { rotationTimer_Timer(); };
+    settingsTimer->on_tick = [] { settingsTimer_Timer(); };
+    revealWidgetTimer->on_tick = [] { revealWidgetTimer_Timer(); };
+}
+
+void FrmTimer::Form_Unload() {
+    rotationTimer->Enabled(false);
+    settingsTimer->Enabled(false);
+    revealWidgetTimer->Enabled(false);
+}
+
+FrmTimer& frmTimer() { return g_window.get(); }
+bool frmTimerLoaded() { return g_window.loaded(); }
+void unloadFrmTimer() { g_window.unload(); }
+
+}  // namespace kelvara

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "toolkit/timer.h"
+
+namespace kelvara {
+
+// The invisible window that carries the three background timers.
+class FrmTimer {
+public:
+    FrmTimer();
+    void Form_Load() {}
+    void Form_Unload();
+
+    std::unique_ptr<tk::Timer> rotationTimer;
+    std::unique_ptr<tk::Timer> settingsTimer;
+    std::unique_ptr<tk::Timer> revealWidgetTimer;
+};
+
+FrmTimer& frmTimer();
+bool frmTimerLoaded();
+void unloadFrmTimer();
+
+}  // namespace kelvara

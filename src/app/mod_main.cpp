@@ -1,0 +1,146 @@
+#include "app/mod_main.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/frm_timer.h"
+#include "app/module1.h"
+#include "app/startup_trace.h"
+#include "placement/displays.h"
+#include "placement/hiding.h"
+#include "platform/error_box.h"
+#include "platform/paths.h"
+#include "prefs/planet_prefs.h"
+#include "prefs/theme.h"
+#include "settings/module_state.h"
+#include "settings/profile.h"
+#include "settings/settings_reader.h"
+#include "text/vb_error.h"
+#include "toolkit/toolkit.h"
+#include "widget/apply_settings.h"
+
+namespace kelvara {
+
+namespace {
+
+const platform::Unit kUnit{platform::UnitKind::Module, "modMain"};
+constexpr int kRoamingAppData = 26;
+std::vector<std::string> g_steps;
+
+// The product suffix is written with the classic separator; on disk it is a
+// plain folder name.
+std::string folderName(const std::string& suffix) {
+    std::string name = suffix;
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    return name;
+}
+
+// Creates path and, as the desktop's base-directory rules ask, any missing
+// parent, each private to the user.
+void createFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string parent = path.substr(0, slash);
+        if (!fDirExists(parent)) createFolder(parent);
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) throw text::pathFileAccessError();
+}
+
+void createEmptyFile(const std::string& path) {
+    // O_EXCL: a file that exists but cannot be opened is never truncated.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) return;
+        throw text::pathFileAccessError();
+    }
+    ::close(fd);
+}
+
+// One start-up step: recorded, and its escaping errors reported under
+// main_routine so the sequence goes on.
+void step(const char* name, const std::function<void()>& body) {
+    g_steps.emplace_back(name);
+    platform::guarded("main_routine", kUnit, body);
+}
+
+}  // namespace
+
+const std::vector<std::string>& lastStartupSteps() { return g_steps; }
+
+void Main() {
+    platform::guarded("Main", kUnit, [] { main_routine(); });
+}
+
+void main_routine() {
+    g_steps.clear();
+    beginProgram();
+    ModuleState& s = state();
+    std::string arguments;
+    step("commandLine", [&] { arguments = platform::commandLineText(); });
+    step("initialiseGlobalVars", initialiseGlobalVars);
+    step("addImagesToImageList", addImagesToImageList);
+    step("fTestClassicThemeCapable", [&] { s.classicThemeCapable = fTestClassicThemeCapable(); });
+    step("getToolSettingsFile", getToolSettingsFile);
+    step("readSettingsFile", [&] { readSettingsFile(s.settingsSection, s.settingsFile); });
+    step("createFormOnCurrentDisplay", createFormOnCurrentDisplay);
+    step("makeVisibleFormElements", makeVisibleFormElements);
+    step("determineScreenDimensions", determineScreenDimensions);
+    step("adjustMainControls", adjustMainControls);
+    step("mainScreen", mainScreen);
+    step("handleUnhideMode", [&] { handleUnhideMode(arguments); });
+    // An "unhide" start has ended the program; nothing more runs.
+    if (programEnding()) return;
+    step("makeProgramPreferencesAvailable", [&] {
+        if (s.firstTimeRun == "true") makeProgramPreferencesAvailable();
+    });
+    step("checkFirstTime", checkFirstTime);
+    step("configureTimers", configureTimers);
+    step("loadPreferencesHidden", [] { planetPrefs(); });
+    step("messageLoop", [] {
+        tk::Toolkit& root = tk::Cairo();
+        if (root.IsMessageLoopRunning() == 0) root.EnterMessageLoop();
+    });
+}
+
+void initialiseGlobalVars() {
+    platform::guarded("initialiseGlobalVars", kUnit, [] {
+        ModuleState& s = state();
+        ModuleState fresh;
+        // The widget references and the form host are kept.
+        fresh.planetWidget = s.planetWidget;
+        fresh.aboutWidget = s.aboutWidget;
+        s = fresh;
+    });
+}
+
+void getToolSettingsFile() {
+    platform::guarded("getToolSettingsFile", kUnit, [] {
+        ModuleState& s = state();
+        s.settingsDir = fSpecialFolder(kRoamingAppData) + folderName(s.productSuffix);
+        s.settingsFile = s.settingsDir + "/settings.ini";
+        if (!fDirExists(s.settingsDir)) createFolder(s.settingsDir);
+        if (!fFExists(s.settingsFile)) createEmptyFile(s.settingsFile);
+    });
+}
+
+void checkFirstTime() {
+    platform::guarded("checkFirstTime", kUnit, [] {
+        ModuleState& s = state();
+        if (s.firstTimeRun != "true") return;
+        s.firstTimeRun = "false";
+        sPutINISetting(s.settingsSection, "firstTimeRun", s.firstTimeRun, s.settingsFile);
+    });
+}
+
+void configureTimers() {
+    platform::Steps step("configureTimers", kUnit);
+    step([] { frmTimer().rotationTimer->Enabled(true); });
+    step([] { frmTimer().settingsTimer->Enabled(true); });
+}
+
+}  // namespace kelvara

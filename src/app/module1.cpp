@@ -1,0 +1,86 @@
+#include "app/module1.h"
+
+#include "app/frm_timer.h"
+#include "app/mod_main.h"
+#include "menu/menu_form.h"
+#include "platform/error_box.h"
+#include "platform/services.h"
+#include "prefs/planet_prefs.h"
+#include "settings/module_state.h"
+#include "settings/profile.h"
+#include "text/numbers.h"
+#include "toolkit/geometry.h"
+#include "ui/cw_about.h"
+#include "ui/help_splash.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
+
+namespace kelvara {
+
+namespace {
+const platform::Unit kUnit{platform::UnitKind::Module, "Module1"};
+bool g_ending = false;
+}  // namespace
+
+bool programEnding() { return g_ending; }
+void beginProgram() { g_ending = false; }
+
+void getkeypress(int KeyCode, int Shift) {
+    platform::guarded("getkeypress", kUnit, [&] {
+        ModuleState& s = state();
+        s.shiftPressed = false;
+        if (Shift != 0) s.shiftPressed = true;
+        if (KeyCode == tk::keycode::kShift) s.shiftPressed = true;
+        if (KeyCode == tk::keycode::kF5) reloadWidget();
+    });
+}
+
+void Form_Unload() {
+    platform::Steps step("Form_Unload", kUnit);
+    ModuleState& s = state();
+    step([&] { s.maximiseFormX = text::singleText(static_cast<float>(planetForm().Left())); });
+    step([&] { s.maximiseFormY = text::singleText(static_cast<float>(planetForm().Top())); });
+    step([&] {
+        sPutINISetting(s.settingsSection, "maximiseFormX", s.maximiseFormX, s.settingsFile);
+        sPutINISetting(s.settingsSection, "maximiseFormY", s.maximiseFormY, s.settingsFile);
+    });
+    step([] { unloadAllForms(true); });
+}
+
+void unloadAllForms(bool endProgram) {
+    platform::Steps step("unloadAllForms", kUnit);
+    ModuleState& s = state();
+    step([&] {
+        if (s.aboutWidget) s.aboutWidget->Widgets().RemoveAll();
+        if (s.planetWidget) s.planetWidget->Widgets().RemoveAll();
+    });
+    step([] {
+        unloadPlanetPrefs();
+        unloadHelpForm();
+        unloadFrmTimer();
+        unloadMenuForm();
+    });
+    step([] {
+        cfMain& host = formHost();
+        if (host.aboutForm()) host.aboutForm()->Unload();
+        if (host.planetForm()) host.planetForm()->Unload();
+    });
+    step([&] {
+        cfMain& host = formHost();
+        s.aboutWidget = nullptr;
+        s.planetWidget = nullptr;
+        host.aboutForm(nullptr);
+        host.planetForm(nullptr);
+    });
+    if (!endProgram) return;
+    g_ending = true;
+    if (platform::Process* process = platform::services().process) process->endProcess();
+}
+
+void reloadWidget() {
+    platform::Steps step("reloadWidget", kUnit);
+    step([] { unloadAllForms(false); });
+    step([] { main_routine(); });
+}
+
+}  // namespace kelvara

@@ -1,0 +1,16 @@
+#pragma once
+
+// The utility unit: keyboard, quit and reload.
+namespace kelvara {
+
+void getkeypress(int KeyCode, int Shift);
+// Quit: saves the widget position and ends the program.
+void Form_Unload();
+void unloadAllForms(bool endProgram);
+void reloadWidget();
+// True once the program has been told to end (the process is going away).
+bool programEnding();
+// A new start-up begins: the program is not ending.
+void beginProgram();
+
+}  // namespace kelvara

@@ -1,0 +1,54 @@
+#pragma once
+#include "toolkit/menu.h"
+
+namespace kelvara {
+
+// The never-shown window that owns the context menu.
+class MenuForm {
+public:
+    MenuForm();
+    void Form_Load();
+    void Form_Unload() {}
+
+    // Pops the context menu up at the pointer.
+    void popupMainMenu();
+    tk::MenuItem& mnuMainMenu() { return root_; }
+    // An item by name; throws error 91 for an unknown name.
+    tk::MenuItem& item(const char* name);
+    int WidthTwips() const { return width_twips_; }
+    bool Visible() const { return visible_; }
+
+    void mnuAbout_Click();
+    void mnuProgramPreferences_Click();
+    void mnuCoffee_Click();
+    void mnuHelpSplash_Click();
+    void mnuWidgets_Click();
+    void mnuLatest_Click();
+    void mnuSupport_Click();
+    void mnuFacebook_Click();
+    void mnuHelpHTM_Click();
+    void mnuAppFolder_Click();
+    void menuRestart_Click();
+    void mnuEditWidget_Click();
+    void mnuSwitchOff_Click();
+    void mnuTurnFunctionsOn_Click();
+    void mnuLockWidget_Click();
+    void mnuHideWidget_Click();
+    void mnuQuit_Click();
+
+private:
+    tk::MenuItem root_{"mnuMainMenu", "mainmenu"};
+    int width_twips_ = 0;
+    int height_twips_ = 0;
+    bool visible_ = false;
+};
+
+MenuForm& menuForm();
+bool menuFormLoaded();
+void unloadMenuForm();
+
+// Shared with the preferences window.
+void mnuCoffee_ClickEvent();
+void mnuSupport_ClickEvent();
+
+}  // namespace kelvara

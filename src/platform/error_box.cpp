@@ -1,0 +1,47 @@
+#include "platform/error_box.h"
+
+#include <exception>
+
+#include "platform/services.h"
+#include "text/vb_error.h"
+
+namespace platform {
+
+namespace {
+
+const char* kindName(UnitKind kind) {
+    switch (kind) {
+        case UnitKind::Module: return "Module";
+        case UnitKind::ClassModule: return "Class Module";
+        case UnitKind::Form: return "Form";
+    }
+    return "Module";
+}
+
+void show(const std::string& text) {
+    if (Dialogs* d = services().dialogs) d->msgBox(text, msgbox::kOkOnly, "");
+}
+
+}  // namespace
+
+std::string errorText(int number, const std::string& description, const std::string& procedure,
+                      const Unit& unit) {
+    return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
+           " of " + kindName(unit.kind) + " " + unit.name;
+}
+
+bool guarded(const char* procedure, const Unit& unit, const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const text::VbError& e) {
+        show(errorText(e.number(), e.what(), procedure, unit));
+    } catch (const std::bad_alloc&) {
+        show(errorText(7, "Out of memory", procedure, unit));
+    } catch (const std::exception& e) {
+        show(errorText(5, e.what(), procedure, unit));
+    }
+    return false;
+}
+
+}  // namespace platform

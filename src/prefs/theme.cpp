@@ -1,0 +1,7 @@
+#include "prefs/theme.h"
+
+namespace kelvara {
+
+bool fTestClassicThemeCapable() { return false; }
+
+}  // namespace kelvara

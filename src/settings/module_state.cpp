@@ -1,0 +1,10 @@
+#include "settings/module_state.h"
+
+namespace kelvara {
+
+ModuleState& state() {
+    static ModuleState s;
+    return s;
+}
+
+}  // namespace kelvara

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings/settings_keys.h"
+
+namespace kelvara {
+
+class cwPlanet;
+class cwAbout;
+
+// The program-wide variables. Settings are text exactly as stored; tests on
+// them are exact, case-sensitive comparisons.
+struct ModuleState {
+    int16_t revealTicks = 0;
+    cwPlanet* planetWidget = nullptr;
+    cwAbout* aboutWidget = nullptr;
+
+#define KELVARA_FIELD(name, def) std::string name;
+    KELVARA_SETTINGS(KELVARA_FIELD)
+#undef KELVARA_FIELD
+
+    std::string settingsDir;
+    std::string settingsFile;
+    std::string unhideRequest;
+    std::string formXPos;
+    std::string formYPos;
+    bool classicThemeCapable = false;
+    uint32_t lastThemeColour = 0;
+    std::string windowsVersionName;
+    int32_t screenWidthTwips = 0;
+    int32_t screenHeightTwips = 0;
+    int32_t screenHeightPixels = 0;
+    int32_t screenWidthPixels = 0;
+    int32_t oldScreenHeightPixels = 0;
+    int32_t oldScreenWidthPixels = 0;
+    bool shiftPressed = false;
+    int16_t hidingMinutes = 0;
+    std::string screenOrientation;
+    std::string settingsSection = "Software\\Kelvara";
+    std::string productSuffix = "\\Kelvara";
+    int32_t twipsPerPixelX = 0;
+    int32_t twipsPerPixelY = 0;
+};
+
+ModuleState& state();
+
+}  // namespace kelvara

@@ -1,0 +1,50 @@
+#include "settings/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/paths.h"
+#include "settings/ini_file.h"
+
+namespace kelvara {
+
+std::string fGetINISetting(const std::string& section, const std::string& key,
+                           const std::string& file) {
+    return settings::readProfileString(file, section, key);
+}
+
+void sPutINISetting(const std::string& section, const std::string& key,
+                    const std::optional<std::string>& value, const std::string& file) {
+    if (value) {
+        settings::writeProfileString(file, section, key, std::string_view(*value));
+    } else {
+        settings::writeProfileString(file, section, key, std::nullopt);
+    }
+}
+
+bool fFExists(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string real = platform::resolveCaseInsensitive(path);
+    struct stat st;
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool fDirExists(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st;
+    return ::stat(platform::resolveCaseInsensitive(path).c_str(), &st) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+std::string fSpecialFolder(int folder_id) {
+    std::string path = platform::fSpecialFolderPath(folder_id);
+    if (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+}  // namespace kelvara

@@ -1,0 +1,15 @@
+#include "settings/settings_keys.h"
+
+#include "settings/module_state.h"
+
+namespace kelvara {
+
+const SettingKey* settingKeys(int* count) {
+#define KELVARA_KEY(name, def) {#name, def, &ModuleState::name},
+    static const SettingKey keys[] = {KELVARA_SETTINGS(KELVARA_KEY)};
+#undef KELVARA_KEY
+    *count = static_cast<int>(sizeof keys / sizeof keys[0]);
+    return keys;
+}
+
+}  // namespace kelvara

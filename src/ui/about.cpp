@@ -1,0 +1,7 @@
+#include "ui/about.h"
+
+namespace kelvara {
+
+void aboutClickEvent() {}
+
+}  // namespace kelvara

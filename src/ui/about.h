@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelvara {
+
+// Opens the About overlay (not built yet: does nothing).
+void aboutClickEvent();
+
+}  // namespace kelvara

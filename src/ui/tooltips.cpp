@@ -1,0 +1,7 @@
+#include "ui/tooltips.h"
+
+namespace kelvara {
+
+void setMainTooltips() {}
+
+}  // namespace kelvara

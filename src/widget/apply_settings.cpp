@@ -1,0 +1,85 @@
+#include "widget/apply_settings.h"
+
+#include <string>
+
+#include "menu/menu_form.h"
+#include "placement/hiding.h"
+#include "platform/error_box.h"
+#include "platform/paths.h"
+#include "settings/module_state.h"
+#include "settings/settings_reader.h"
+#include "text/numbers.h"
+#include "toolkit/toolkit.h"
+#include "ui/tooltips.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
+
+namespace kelvara {
+
+namespace {
+const platform::Unit kUnit{platform::UnitKind::Module, "modMain"};
+}
+
+void addImagesToImageList() {
+    platform::guarded("addImagesToImageList", kUnit, [] {
+        tk::ImageList& images = tk::Cairo().imageList();
+        const std::string folder = platform::appFolder();
+        images.AddImage("about", folder + "/Resources/images/about.png", 0, 0);
+        images.AddImage("planet", folder + "/Resources/images/kelvara.png", 0, 0);
+    });
+}
+
+void adjustMainControls() {
+    platform::guarded("adjustMainControls", kUnit, [] {
+        ModuleState& s = state();
+        validateInputs();
+        cwPlanet& planet = planetWidget();
+        planet.Zoom(text::leadingNumber(s.gaugeSize) / 100);
+        planet.ZoomDirection(s.scrollWheelDirection == "0" ? "up" : "down");
+        if (!planet.Hidden()) {
+            planet.opacity(text::leadingNumber(s.opacity) / 100);
+            planet.Widget().Refresh();
+        }
+
+        MenuForm& menu = menuForm();
+        const bool functionsOn = s.gaugeFunctions == "1";
+        menu.item("mnuSwitchOff").Checked(!functionsOn);
+        menu.item("mnuTurnFunctionsOn").Checked(functionsOn);
+
+        tk::MenuItem& edit = menu.item("mnuEditWidget");
+        if (s.debug != "1" || s.defaultEditor.empty()) {
+            edit.Visible(false);
+        } else {
+            edit.Caption("Edit Widget using " + s.defaultEditor);
+            edit.Visible(true);
+        }
+
+        const bool locked = s.preventDragging != "0";
+        menu.item("mnuLockWidget").Checked(locked);
+        planet.Locked(locked);
+
+        planetForm().ShowInTaskbar(s.showTaskbar != "0");
+        setWindowZordering();
+        setMainTooltips();
+        setHidingTime();
+        if (s.hidingMinutes > 0) {
+            menu.item("mnuHideWidget")
+                .Caption("Hide Widget for " + std::to_string(s.hidingMinutes) + " min.");
+        }
+    });
+}
+
+void setWindowZordering() {
+    platform::guarded("setWindowZordering", kUnit, [] {
+        const double level = text::leadingNumber(state().windowLevel);
+        if (level == 0) {
+            planetForm().SetStacking(tk::Stacking::Bottom);
+        } else if (level == 1) {
+            planetForm().SetStacking(tk::Stacking::Top);
+        } else if (level == 2) {
+            planetForm().SetStacking(tk::Stacking::TopMost);
+        }
+    });
+}
+
+}  // namespace kelvara

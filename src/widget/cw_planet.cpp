@@ -1,0 +1,113 @@
+#include "widget/cw_planet.h"
+
+#include "menu/menu_form.h"
+#include "platform/error_box.h"
+#include "settings/module_state.h"
+#include "text/numbers.h"
+#include "text/vb_error.h"
+#include "toolkit/draw_context.h"
+#include "toolkit/geometry.h"
+
+namespace kelvara {
+
+namespace {
+const platform::Unit kUnit{platform::UnitKind::ClassModule, "cwplanet"};
+constexpr double kMinZoom = 0.05;
+constexpr double kMaxZoom = 1.2;
+constexpr double kPictureSize = 570;
+}  // namespace
+
+cwPlanet& planetWidget() {
+    if (!state().planetWidget) throw text::objectNotSet();
+    return *state().planetWidget;
+}
+
+cwPlanet::cwPlanet() {
+    initialiseVars();
+    mZoom = 0;
+    mImageLeft = 15;
+    mImageTop = 27;
+    W.BackColor(0x444444);  // never painted: Draw leaves the background transparent
+    W.ImplementsWheelMessages(true);
+    W.on_paint = [this](tk::DrawContext& cc, double x, double y, double dx, double dy) {
+        W_Paint(cc, x, y, dx, dy);
+    };
+    W.on_mouse_down = [this](int b, int s, double x, double y) { W_MouseDown(b, s, x, y); };
+    W.on_mouse_wheel = [this](int k, int r, int l, double x, double y) {
+        W_MouseWheel(k, r, l, x, y);
+    };
+    mZoom = 0.1;
+    ZoomDirection(ZoomDirection());
+}
+
+void cwPlanet::initialiseVars() {
+    mImageLeft = 0;
+    mImageTop = 0;
+}
+
+void cwPlanet::Zoom(double value) {
+    platform::guarded("Zoom", kUnit, [&] {
+        if (value == mZoom) return;
+        mZoom = value;
+        if (mZoom > kMaxZoom) mZoom = kMaxZoom;
+        if (mZoom < kMinZoom) mZoom = kMinZoom;
+        W.Refresh();
+    });
+}
+
+void cwPlanet::ZoomDirection(const std::string& word) {
+    if (word == mZoomDirection) return;
+    mZoomDirection = word;
+    W.Refresh();
+}
+
+void cwPlanet::opacity(double value) {
+    if (value != mOpacity) mOpacity = value;
+}
+
+void cwPlanet::Locked(bool on) {
+    if (on != mLocked) mLocked = on;
+}
+
+void cwPlanet::Hidden(bool on) {
+    platform::guarded("Hidden", kUnit, [&] {
+        if (on == mHidden) return;
+        mHidden = on;
+        opacity(on ? 0 : text::leadingNumber(state().opacity) / 100);
+        W.Refresh();
+    });
+}
+
+void cwPlanet::W_Paint(tk::DrawContext& cc, double, double, double dx_Aligned,
+                       double dy_Aligned) {
+    platform::guarded("W_Paint", kUnit, [&] { Draw(cc, dx_Aligned, dy_Aligned, mOpacity); });
+}
+
+void cwPlanet::Draw(tk::DrawContext& cc, double, double, double alpha) {
+    platform::guarded("Draw", kUnit, [&] {
+        cc.TranslateDrawings(0, 0);
+        cc.ScaleDrawings(mZoom, mZoom);
+        cc.Save();
+        cc.RenderSurfaceContent("planet", mImageLeft, mImageTop, kPictureSize, kPictureSize, 1,
+                                alpha);
+        cc.Restore();
+    });
+}
+
+void cwPlanet::W_MouseDown(int Button, int, double, double) {
+    platform::guarded("W_MouseDown", kUnit, [&] {
+        if (Button == tk::mouse::kRight) menuForm().popupMainMenu();
+    });
+}
+
+void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) {
+    platform::guarded("W_MouseWheel", kUnit, [&] {
+        if (state().ignoreMouse == "1") return;
+        if (MouseKeys != tk::mousekeys::kControl) return;
+        const double step = LineOffset * 0.02;
+        Zoom(ZoomDirection() == "up" ? Zoom() - step : Zoom() + step);
+        state().gaugeSize = text::doubleText(planetWidget().Zoom() * 100);
+    });
+}
+
+}  // namespace kelvara

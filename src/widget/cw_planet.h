@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "toolkit/widget_base.h"
+
+namespace tk {
+class DrawContext;
+}
+
+namespace kelvara {
+
+// The planet: draws the picture "planet" scaled by its zoom and blended with its
+// opacity, zooms with Ctrl + wheel and opens the context menu on a right-click.
+class cwPlanet : public tk::WidgetClass {
+public:
+    cwPlanet();
+
+    tk::WidgetBase& Widget() override { return W; }
+    tk::WidgetCollection& Widgets() { return W.Widgets(); }
+    double Zoom() const { return mZoom; }
+    void Zoom(double value);
+    const std::string& ZoomDirection() const { return mZoomDirection; }
+    void ZoomDirection(const std::string& word);
+    double opacity() const { return mOpacity; }
+    void opacity(double value);
+    bool Locked() const { return mLocked; }
+    void Locked(bool on);
+    bool Hidden() const { return mHidden; }
+    void Hidden(bool on);
+
+private:
+    void initialiseVars();
+    void Draw(tk::DrawContext& cc, double dx, double dy, double alpha);
+    void W_Paint(tk::DrawContext& cc, double xAbs, double yAbs, double dx_Aligned,
+                 double dy_Aligned);
+    void W_MouseDown(int Button, int Shift, double x, double y);
+    void W_MouseWheel(int MouseKeys, int Rotation, int LineOffset, double xAbs, double yAbs);
+
+    tk::WidgetBase W;
+    int16_t mImageLeft = 0;
+    int16_t mImageTop = 0;
+    double mZoom = 0;
+    std::string mZoomDirection;
+    bool mLocked = false;
+    bool mHidden = false;
+    double mOpacity = 0;
+};
+
+// The module's planetWidget; throws error 91 while there is none.
+cwPlanet& planetWidget();
+
+}  // namespace kelvara
