@@ -1,0 +1,112 @@
+#include "support/program_fixture.h"
+
+#include <cairo.h>
+#include <ftw.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/mod_main.h"
+#include "app/module1.h"
+#include "platform/paths.h"
+#include "settings/ini_file.h"
+#include "settings/module_state.h"
+
+namespace kelvara::testing {
+
+namespace {
+
+void touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+}  // namespace
+
+std::string makeTempDir() {
+    std::string pattern = "/tmp/kelvara-test-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+void removeTree(const std::string& path) {
+    if (path.size() < 6) return;
+    ::nftw(
+        path.c_str(),
+        [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+void writeSquarePng(const std::string& path, int size, unsigned argb) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
+                          (argb & 0xff) / 255.0, (argb >> 24) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+}
+
+void ProgramTest::SetUp() {
+    scratch_ = makeTempDir();
+    config_home = scratch_ + "/config";
+    app_folder = scratch_ + "/app";
+    ::mkdir(config_home.c_str(), 0700);
+    for (const char* dir : {"", "/Resources", "/Resources/images", "/resources",
+                            "/resources/sounds", "/help"}) {
+        ::mkdir((app_folder + dir).c_str(), 0755);
+    }
+    writeSquarePng(app_folder + "/Resources/images/kelvara.png", 570, 0xff3366cc);
+    writeSquarePng(app_folder + "/Resources/images/about.png", 100, 0xffffffff);
+    for (const char* sound : {"till.wav", "lock.wav", "ting.wav"}) {
+        touch(app_folder + "/resources/sounds/" + sound);
+    }
+    touch(app_folder + "/help/Help.chm");
+    ::setenv("XDG_CONFIG_HOME", config_home.c_str(), 1);
+    platform::setAppFolder(app_folder);
+    services.install();
+    tk::installToolkit(&root);
+}
+
+void ProgramTest::TearDown() {
+    unloadAllForms(false);
+    tk::installToolkit(nullptr);
+    platform::installServices({});
+    removeTree(scratch_);
+}
+
+void ProgramTest::start(const std::string& arguments) {
+    std::vector<std::string> words{"planet"};
+    std::istringstream in(arguments);
+    for (std::string w; in >> w;) words.push_back(w);
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    platform::setCommandLine(static_cast<int>(argv.size()), argv.data());
+    main_routine();
+}
+
+std::string ProgramTest::settingsPath() const { return config_home + "/Kelvara/settings.ini"; }
+
+std::string ProgramTest::ini(const std::string& key) const {
+    return settings::readProfileString(settingsPath(), "Software\\Kelvara", key);
+}
+
+void ProgramTest::writeIni(const std::string& key, const std::string& value) {
+    ::mkdir((config_home + "/Kelvara").c_str(), 0700);
+    settings::writeProfileString(settingsPath(), "Software\\Kelvara", key, value);
+}
+
+std::string ProgramTest::fileText() const {
+    std::ifstream in(settingsPath(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> ProgramTest::prompts() const {
+    std::vector<std::string> out;
+    for (const auto& call : services.dialogs.shown) out.push_back(call.prompt);
+    return out;
+}
+
+}  // namespace kelvara::testing

@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/recording_services.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/toolkit.h"
+
+namespace kelvara::testing {
+
+// A fresh user (empty config home) and an application folder holding small
+// stand-in resources, with the headless driver and recording services installed.
+// The planet stand-in is a fully opaque square, so painted pixels are exact.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the start-up sequence with the given command-line words.
+    void start(const std::string& arguments = "");
+    // The settings file of this user and single-key access to it.
+    std::string settingsPath() const;
+    std::string ini(const std::string& key) const;
+    void writeIni(const std::string& key, const std::string& value);
+    std::string fileText() const;
+    // Message boxes shown so far, by prompt.
+    std::vector<std::string> prompts() const;
+
+    tk::HeadlessBackend backend;
+    tk::Toolkit root{backend};
+    platform::RecordingServices services;
+    std::string config_home;
+    std::string app_folder;
+
+private:
+    std::string scratch_;
+};
+
+// Writes an opaque square PNG of the given size and colour.
+void writeSquarePng(const std::string& path, int size, unsigned argb);
+std::string makeTempDir();
+void removeTree(const std::string& path);
+
+}  // namespace kelvara::testing
