@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "app/frm_timer.h"
+#include "placement/displays.h"
+#include "settings/module_state.h"
+#include "support/program_fixture.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ProgramTest;
+
+TEST(ClampToScreen, PullsTheWindowBackInside) {
+    const struct {
+        Position in;
+        int w, h;
+        Position out;
+    } cases[] = {
+        {{-300, 100}, 1920, 1080, {10, 100}}, {{100, -5}, 1920, 1080, {100, 0}},
+        {{1900, 0}, 1920, 1080, {1770, 0}},   {{1870, 0}, 1920, 1080, {1870, 0}},
+        {{0, 1031}, 1920, 1080, {0, 930}},    {{2500, 2000}, 1920, 1080, {1770, 930}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clampToScreen(c.in, c.w, c.h), c.out);
+}
+
+class PlacementTest : public ProgramTest {
+protected:
+    void startOn(int width, int height) {
+        services.screen.width = width;
+        services.screen.height = height;
+        writeIni("firstTimeRun", "false");
+        start();
+    }
+};
+
+TEST_F(PlacementTest, SavedPositionIsClampedAtStartUp) {
+    writeIni("maximiseFormX", "-300");
+    writeIni("maximiseFormY", "-5");
+    startOn(1920, 1080);
+    EXPECT_EQ(planetForm().Left(), 10);
+    EXPECT_EQ(planetForm().Top(), 0);
+    EXPECT_EQ(state().screenOrientation, "landscape");
+    EXPECT_TRUE(planetForm().Visible());
+}
+
+TEST_F(PlacementTest, ScreenMeasurement) {
+    services.screen.dpi_x = 192;
+    services.screen.dpi_y = 120;
+    startOn(1920, 1080);
+    EXPECT_EQ(state().twipsPerPixelX, 8);  // 7.5 rounds to even
+    EXPECT_EQ(state().twipsPerPixelY, 12);
+    EXPECT_EQ(state().screenWidthTwips, 1920 * 8);
+    EXPECT_EQ(state().screenHeightTwips, 1080 * 12);
+    EXPECT_EQ(state().oldScreenWidthPixels, 1920);
+}
+
+TEST_F(PlacementTest, OrientationRules) {
+    const struct {
+        int w, h;
+        const char* landscapeOn;
+        const char* portraitOn;
+        const char* aspectHidden;
+        const char* orientation;
+        Position at;
+        bool invisible;
+    } cases[] = {
+        {1920, 1080, "1", "0", "0", "landscape", {40, 50}, false},
+        {1920, 1080, "0", "1", "2", "landscape", {500, 400}, true},
+        {1080, 1920, "1", "1", "1", "portrait", {70, 80}, true},
+        {1080, 1080, "0", "1", "2", "portrait", {70, 80}, false},
+        {1080, 1920, "0", "0", "0", "portrait", {500, 400}, false},
+    };
+    for (const auto& c : cases) {
+        writeIni("maximiseFormX", "500");
+        writeIni("maximiseFormY", "400");
+        writeIni("widgetLandscape", c.landscapeOn);
+        writeIni("widgetPortrait", c.portraitOn);
+        writeIni("aspectHidden", c.aspectHidden);
+        writeIni("landscapeHoffset", "40");
+        writeIni("landscapeYoffset", "50");
+        writeIni("portraitHoffset", "70");
+        writeIni("portraitYoffset", "80");
+        startOn(c.w, c.h);
+        EXPECT_EQ(state().screenOrientation, c.orientation) << c.w << "x" << c.h;
+        EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), c.at) << c.w << "x" << c.h;
+        EXPECT_EQ(planetWidget().opacity() == 0, c.invisible) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(PlacementTest, EmptyPortraitOffsetsPutTheWidgetAtTheOrigin) {
+    writeIni("maximiseFormX", "500");
+    writeIni("widgetPortrait", "1");
+    startOn(1080, 1920);
+    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({0, 0}));
+}
+
+TEST_F(PlacementTest, RotationIsFollowedOnTheNextTick) {
+    writeIni("maximiseFormX", "500");
+    writeIni("maximiseFormY", "1500");
+    writeIni("widgetLandscape", "1");
+    writeIni("landscapeHoffset", "33");
+    writeIni("landscapeYoffset", "44");
+    startOn(1080, 1920);
+    EXPECT_EQ(state().screenOrientation, "portrait");
+    EXPECT_EQ(planetForm().Left(), 500);
+    services.screen.width = 1920;
+    services.screen.height = 1080;
+    backend.advance(2499);
+    EXPECT_EQ(state().screenOrientation, "portrait");
+    backend.advance(1);
+    EXPECT_EQ(state().screenOrientation, "landscape");
+    EXPECT_EQ(planetForm().Left(), 33);
+    EXPECT_EQ(planetForm().Top(), 44);
+    // Unchanged size: the next tick leaves a hand-placed window alone.
+    planetForm().Move(900, 900);
+    backend.advance(2500);
+    EXPECT_EQ(planetForm().Left(), 900);
+}
+
+}  // namespace
+}  // namespace kelvara
