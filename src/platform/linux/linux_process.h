@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/services.h"
+
+namespace platform {
+
+class LinuxProcess : public Process {
+  public:
+    [[noreturn]] void endProcess() override;
+};
+
+}  // namespace platform

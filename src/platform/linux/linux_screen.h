@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/services.h"
+
+namespace platform {
+
+// Screen metrics from GDK: font resolution and the primary monitor.
+class LinuxScreen : public Screen {
+  public:
+    int dpiX() const override;
+    int dpiY() const override { return dpiX(); }
+    int widthPixels() const override;
+    int heightPixels() const override;
+};
+
+}  // namespace platform

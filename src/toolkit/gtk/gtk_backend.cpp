@@ -1,0 +1,46 @@
+#include "toolkit/gtk/gtk_backend.h"
+
+#include <gtk/gtk.h>
+
+#include "toolkit/gtk/gtk_form_peer.h"
+
+namespace tk {
+
+std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
+    return std::make_unique<GtkFormPeer>(form);
+}
+
+bool GtkBackend::loopRunning() const {
+    return gtk_main_level() > 0;
+}
+
+void GtkBackend::runLoop() {
+    if (loopRunning()) return;
+    gtk_main();
+}
+
+void GtkBackend::quitLoop() {
+    if (loopRunning()) gtk_main_quit();
+}
+
+std::vector<Rect> GtkBackend::displays() const {
+    std::vector<Rect> list;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return list;
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    int count = gdk_display_get_n_monitors(display);
+    if (!primary && count > 0) primary = gdk_display_get_monitor(display, 0);
+    auto add = [&list](GdkMonitor* monitor) {
+        GdkRectangle r;
+        gdk_monitor_get_geometry(monitor, &r);
+        list.push_back({r.x, r.y, r.width, r.height});
+    };
+    if (primary) add(primary);
+    for (int i = 0; i < count; ++i) {
+        GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+        if (monitor != primary) add(monitor);
+    }
+    return list;
+}
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/gtk/glib_timers.h"
+#include "toolkit/gtk/menu_popup.h"
+
+namespace tk {
+
+// The GTK 3 driver: real windows, GLib timeouts, Gtk::Menu popups and the GTK
+// main loop. GTK must be initialised before one is made.
+class GtkBackend : public Backend {
+  public:
+    GtkBackend() = default;
+    ~GtkBackend() override = default;
+
+    std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;
+    void popupMenu(MenuItem& root) override { menu_.popup(root); }
+    bool loopRunning() const override;
+    void runLoop() override;
+    void quitLoop() override;
+    std::vector<Rect> displays() const override;
+
+    void timerChanged(Timer& timer) override { timers_.changed(timer); }
+    void timerDestroyed(Timer& timer) override { timers_.destroyed(timer); }
+
+  private:
+    gtk::GlibTimers timers_;
+    gtk::MenuPopup menu_;
+};
+
+}  // namespace tk

@@ -1,0 +1,69 @@
+#pragma once
+#include <cairomm/context.h>
+#include <gdk/gdk.h>
+#include <sigc++/connection.h>
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/form_peer.h"
+#include "toolkit/gtk/input_codes.h"
+#include "toolkit/image_list.h"
+
+namespace Gtk {
+class Window;
+}
+
+namespace tk {
+
+class WidgetForm;
+
+// One real window for a widget form: undecorated, per-pixel alpha, painted by
+// the form, with an input shape that follows the painted pixels.
+class GtkFormPeer : public FormPeer {
+  public:
+    explicit GtkFormPeer(WidgetForm& form);
+    ~GtkFormPeer() override;
+    GtkFormPeer(const GtkFormPeer&) = delete;
+    GtkFormPeer& operator=(const GtkFormPeer&) = delete;
+
+    void moved() override;
+    void visibilityChanged() override;
+    void invalidate() override;
+    void stackingRequested(Stacking level) override;
+    void taskbarChanged() override;
+    void captionChanged() override;
+    void windowStateChanged() override;
+    void prepare() override;
+    std::intptr_t handle() const override;
+
+  private:
+    void configureWindow();
+    void connectSignals();
+    bool onDraw(const Cairo::RefPtr<Cairo::Context>& cr);
+    bool onButtonPress(GdkEventButton* event);
+    bool onButtonRelease(GdkEventButton* event);
+    bool onMotion(GdkEventMotion* event);
+    bool onScroll(GdkEventScroll* event);
+    bool onKeyPress(GdkEventKey* event);
+    void onCompositedChanged();
+    void updateShape(bool force);
+    // Paints the form offscreen to learn its pixels before GTK draws it.
+    void probeShape();
+    // Maps the window when the form is visible and has pixels to show.
+    void syncMapping();
+    // Pointer position relative to the form's model position (see onMotion).
+    double formX(double x_root) const;
+    double formY(double y_root) const;
+
+    WidgetForm& form_;
+    std::unique_ptr<Gtk::Window> window_;
+    std::vector<sigc::connection> connections_;
+    std::vector<AlphaRun> shape_runs_;
+    bool shape_applied_ = false;
+    bool cut_away_ = false;
+    sigc::connection pending_sync_;
+    gtk::WheelNotches wheel_;
+};
+
+}  // namespace tk
