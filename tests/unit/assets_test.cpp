@@ -1,0 +1,175 @@
+// The application folder's generated files: each one is there under its exact
+// name, decodes, and has the size or format the program loads it with.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Png, Jpeg, Wav, Chm, Text };
+
+struct Expected {
+    std::string path;  // relative to the application folder
+    Kind kind;
+    int width = 0, height = 0;
+};
+
+std::string app(const std::string& rel) {
+    return std::string(KELVARA_APP_DIR) + "/" + rel;
+}
+
+std::vector<Expected> expected_files() {
+    std::vector<Expected> files = {
+        {"Resources/images/kelvara.png", Kind::Png, 1140, 1140},
+        {"Resources/images/about.png", Kind::Png, 470, 670},
+        {"Resources/images/kelvara-icon.png", Kind::Png, 256, 256},
+        {"Resources/images/kelvara-icon-48.png", Kind::Png, 48, 48},
+        {"Resources/images/help.jpg", Kind::Jpeg, 681, 520},
+        {"Resources/images/help-background.jpg", Kind::Jpeg, 681, 520},
+        {"resources/sounds/till.wav", Kind::Wav},
+        {"resources/sounds/lock.wav", Kind::Wav},
+        {"resources/sounds/ting.wav", Kind::Wav},
+        {"resources/txt/about.txt", Kind::Text},
+        {"help/Help.chm", Kind::Chm},
+    };
+    // Icon sets are named in twips; pixels are twips / 15 rounded to nearest.
+    const struct {
+        int twips, pixels;
+    } sets[] = {{600, 40}, {730, 49}, {834, 56}, {940, 63}, {1010, 67}};
+    for (const char* stem :
+         {"general", "config", "position", "font", "development", "sounds", "windows", "about"}) {
+        for (const char* shade : {"dark", "light"}) {
+            const std::string base =
+                std::string("Resources/images/") + stem + "-icon-" + shade + "-";
+            for (const auto& set : sets)
+                files.push_back({base + std::to_string(set.twips) + ".jpg", Kind::Jpeg, set.pixels,
+                                 set.pixels});
+            files.push_back({base + "600-clicked.jpg", Kind::Jpeg, 40, 40});
+        }
+    }
+    return files;
+}
+
+std::vector<unsigned char> read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t le32(const std::vector<unsigned char>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
+}
+std::uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+void check_picture(const Expected& e) {
+    const std::string path = app(e.path);
+    GError* err = nullptr;
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(path.c_str(), &err);
+    ASSERT_NE(pb, nullptr) << (err ? err->message : "no error text");
+    EXPECT_EQ(gdk_pixbuf_get_width(pb), e.width);
+    EXPECT_EQ(gdk_pixbuf_get_height(pb), e.height);
+    g_object_unref(pb);
+    // The name's extension must match the real format: loaders pick by content.
+    GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), nullptr, nullptr);
+    ASSERT_NE(format, nullptr);
+    gchar* name = gdk_pixbuf_format_get_name(format);
+    EXPECT_STREQ(name, e.kind == Kind::Png ? "png" : "jpeg");
+    g_free(name);
+}
+
+// 16-bit PCM mono, short, and silent at both ends so playback never pops.
+void check_wav(const Expected& e) {
+    const std::vector<unsigned char> b = read_bytes(app(e.path));
+    ASSERT_GE(b.size(), 44u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(le32(b, 4), b.size() - 8);
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(le16(b, 20), 1) << "not PCM";
+    EXPECT_EQ(le16(b, 22), 1) << "not mono";
+    const std::uint32_t rate = le32(b, 24);
+    EXPECT_EQ(rate, 44100u);
+    EXPECT_EQ(le16(b, 34), 16) << "not 16-bit";
+    ASSERT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+    const std::uint32_t bytes = le32(b, 40);
+    ASSERT_EQ(bytes, b.size() - 44);
+    const double seconds = bytes / 2.0 / rate;
+    EXPECT_GE(seconds, 0.1);
+    EXPECT_LE(seconds, 0.6);
+
+    const std::size_t n = bytes / 2;
+    auto sample = [&](std::size_t i) { return static_cast<std::int16_t>(le16(b, 44 + 2 * i)); };
+    int peak = 0;
+    for (std::size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(int{sample(i)}));
+    EXPECT_GT(peak, 3000) << "nearly silent";
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_LT(std::abs(int{sample(0)}), 100);
+    EXPECT_LT(std::abs(int{sample(n - 1)}), 100);
+}
+
+TEST(AppAssets, EveryFileIsPresentAndDecodes) {
+    for (const Expected& e : expected_files()) {
+        SCOPED_TRACE(e.path);
+        switch (e.kind) {
+            case Kind::Png:
+            case Kind::Jpeg:
+                check_picture(e);
+                break;
+            case Kind::Wav:
+                check_wav(e);
+                break;
+            case Kind::Chm: {
+                const std::vector<unsigned char> b = read_bytes(app(e.path));
+                ASSERT_GE(b.size(), 4096u);
+                EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "ITSF");
+                break;
+            }
+            case Kind::Text: {
+                const std::vector<unsigned char> b = read_bytes(app(e.path));
+                EXPECT_NE(std::string(b.begin(), b.end()).find("Kelvara team"), std::string::npos);
+                break;
+            }
+        }
+    }
+}
+
+// The planet window lets clicks through exactly where alpha is 0, so the
+// square around the disc must be fully clear and the disc itself solid.
+TEST(AppAssets, PlanetIsClearAroundTheDiscAndSolidInside) {
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(app("Resources/images/kelvara.png").c_str(), nullptr);
+    ASSERT_NE(pb, nullptr);
+    ASSERT_TRUE(gdk_pixbuf_get_has_alpha(pb));
+    const int size = gdk_pixbuf_get_width(pb), stride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* px = gdk_pixbuf_get_pixels(pb);
+    auto alpha = [&](int x, int y) { return int{px[y * stride + x * 4 + 3]}; };
+    const int last = size - 1, mid = size / 2;
+    const struct {
+        int x, y, alpha;
+    } cases[] = {
+        {0, 0, 0},
+        {last, 0, 0},
+        {0, last, 0},
+        {last, last, 0},
+        {0, mid, 0},
+        {mid, 0, 0},
+        {last, mid, 0},
+        {mid, last, 0},
+        {mid, mid, 255},
+        // The disc reaches within 5% of each edge.
+        {size / 20, mid, 255},
+        {last - size / 20, mid, 255},
+        {mid, size / 20, 255},
+        {mid, last - size / 20, 255},
+    };
+    for (const auto& c : cases) EXPECT_EQ(alpha(c.x, c.y), c.alpha) << "at " << c.x << "," << c.y;
+    g_object_unref(pb);
+}
+
+}  // namespace
