@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "app/frm_timer.h"
+#include "app/module1.h"
+#include "toolkit/geometry.h"
+#include "widget/apply_settings.h"
+#include "menu/menu_form.h"
+#include "prefs/planet_prefs.h"
+#include "settings/module_state.h"
+#include "settings/settings_watcher.h"
+#include "support/program_fixture.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ProgramTest;
+constexpr int kTick = 5000;
+
+class LifecycleTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        writeIni("firstTimeRun", "false");
+        writeIni("opacity", "80");
+        start();
+    }
+    void hide() { menuForm().item("mnuHideWidget").click(); }
+    bool shown() { return planetWidget().opacity() > 0; }
+};
+
+TEST_F(LifecycleTest, HideThenRevealAfterTheChosenMinutes) {
+    const struct {
+        const char* hidingTime;
+        int ticks;
+    } cases[] = {{"0", 12}, {"2", 120}};
+    for (const auto& c : cases) {
+        state().hidingTime = c.hidingTime;
+        adjustMainControls();
+        hide();
+        EXPECT_FALSE(shown());
+        EXPECT_EQ(ini("widgetHidden"), "1");
+        backend.advance(kTick * (c.ticks - 1));
+        EXPECT_FALSE(shown()) << c.hidingTime;
+        backend.advance(kTick);
+        EXPECT_TRUE(shown()) << c.hidingTime;
+        EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0.8);
+        EXPECT_EQ(ini("widgetHidden"), "0");
+        EXPECT_FALSE(frmTimer().revealWidgetTimer->Enabled());
+        EXPECT_EQ(state().revealTicks, 0);
+    }
+}
+
+TEST_F(ProgramTest, UnknownHidingTimeAtAFreshStartRevealsOnTheFirstTick) {
+    writeIni("hidingTime", "9");
+    start();
+    menuForm().item("mnuHideWidget").click();
+    backend.advance(kTick);
+    EXPECT_GT(planetWidget().opacity(), 0);
+}
+
+TEST_F(LifecycleTest, AnEndedHideKeepsItsCount) {
+    hide();
+    backend.advance(3 * kTick);
+    // The preferences hide box cleared: shown, timer off, count kept.
+    planetWidget().Hidden(false);
+    frmTimer().revealWidgetTimer->Enabled(false);
+    EXPECT_EQ(state().revealTicks, 3);
+    hide();
+    backend.advance(8 * kTick);
+    EXPECT_FALSE(shown());
+    backend.advance(kTick);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(LifecycleTest, UnhideRequestIsServedWithinOneWatcherTick) {
+    hide();
+    writeIni("unhide", "true");
+    backend.advance(6000);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(ini("unhide"), "");
+    EXPECT_EQ(fileText().find("unhide"), std::string::npos);
+    // Shown early: the timed hide still runs and finishes quietly.
+    EXPECT_TRUE(frmTimer().revealWidgetTimer->Enabled());
+    EXPECT_EQ(state().widgetHidden, "1");
+}
+
+TEST_F(LifecycleTest, OnlyExactTrueIsServed) {
+    for (const char* value : {"True", "yes", "1"}) {
+        hide();
+        writeIni("unhide", value);
+        settingsTimer_Timer();
+        EXPECT_FALSE(shown()) << value;
+        EXPECT_EQ(ini("unhide"), value);
+    }
+}
+
+TEST_F(ProgramTest, ARequestLeftInTheFileIsServedAfterTheNextStart) {
+    writeIni("unhide", "true");
+    start();
+    backend.advance(6000);
+    EXPECT_EQ(ini("unhide"), "");
+}
+
+TEST_F(LifecycleTest, ReloadWhileHiddenShowsTheWidget) {
+    hide();
+    reloadWidget();
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(frmTimer().revealWidgetTimer->Enabled());
+    EXPECT_EQ(backend.loop_entries, 1);
+}
+
+TEST_F(LifecycleTest, ReloadTakesHandEditsAndDropsUnsavedValues) {
+    planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, -3, 50, 50);
+    writeIni("gaugeSize", "60");
+    writeIni("maximiseFormX", "321");
+    menuForm().item("menuRestart").click();
+    EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.6);
+    EXPECT_EQ(state().gaugeSize, "60");
+    EXPECT_EQ(planetForm().Left(), 321);
+}
+
+TEST_F(LifecycleTest, NoOldTimerFiresAfterAReload) {
+    int old_ticks = 0;
+    frmTimer().rotationTimer->on_tick = [&] { ++old_ticks; };
+    reloadWidget();
+    reloadWidget();
+    backend.advance(30000);
+    EXPECT_EQ(old_ticks, 0);
+    // Exactly one of each window: the new timers are live and single.
+    EXPECT_TRUE(frmTimerLoaded());
+    EXPECT_TRUE(menuFormLoaded());
+    EXPECT_TRUE(planetPrefsLoaded());
+    EXPECT_NE(formHost().aboutForm(), nullptr);
+    EXPECT_EQ(planetForm().Widgets().Count(), 1);
+    EXPECT_TRUE(frmTimer().settingsTimer->Enabled());
+}
+
+TEST_F(LifecycleTest, QuitEvenWithoutAWidgetWindowEndsTheProgram) {
+    unloadAllForms(false);
+    Form_Unload();
+    EXPECT_EQ(services.process.ended, 1);
+    ASSERT_FALSE(prompts().empty());
+    EXPECT_EQ(prompts()[0],
+              "Error 91 (Object variable or With block variable not set) in procedure "
+              "Form_Unload of Module Module1");
+}
+
+}  // namespace
+}  // namespace kelvara
