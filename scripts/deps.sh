@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need, but
+# only those that are missing. Sourced by run.sh and test.sh.
+
+kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
+  libgdk-pixbuf-2.0-dev fp-utils)
+kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core)
+kelvara_packages_test=(libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format)
+
+kelvara_install_missing() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then sudo="sudo"; else
+      echo "error: packages ${missing[*]} are missing and neither root nor sudo is available." >&2
+      return 1
+    fi
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+    { echo "error: could not install ${missing[*]}" >&2; return 1; }
+}

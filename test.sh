@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test through ctest (the end-to-end tests on
+# a virtual X server), then the unit tests again under ASan + UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_run[@]}" \
+  "${kelvara_packages_test[@]}"
+jobs=$(nproc)
+
+echo "== layout (clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+
+echo "== tests"
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+
+echo "== unit tests under ASan + UBSan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs" --target unit_tests
+ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  build-asan/tests/unit_tests --gtest_brief=1
+
+echo "All tests passed."
