@@ -1,0 +1,130 @@
+// Paint, input-shape and drag costs of the planet window on the headless driver.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/mod_main.h"
+#include "app/module1.h"
+#include "platform/headless/recording_services.h"
+#include "platform/paths.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/toolkit.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
+
+namespace {
+
+// The real program, started headless on the real pictures.
+struct Program {
+    tk::HeadlessBackend backend;
+    tk::Toolkit root{backend};
+    platform::RecordingServices services;
+    std::string config = "/tmp/kelvara-bench-XXXXXX";
+
+    Program() {
+        ::mkdtemp(config.data());
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        platform::setAppFolder(KELVARA_APP_DIR);
+        services.install();
+        tk::installToolkit(&root);
+        kelvara::main_routine();
+    }
+    ~Program() {
+        kelvara::unloadAllForms(false);
+        tk::installToolkit(nullptr);
+    }
+};
+
+struct Surface {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000);
+    cairo_t* cr = cairo_create(s);
+    ~Surface() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    void clear() {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+};
+
+double zoomOf(const benchmark::State& state) { return state.range(0) / 100.0; }
+
+// One repaint at an unchanged zoom (the scaled picture is cached).
+void BM_PaintPlanet(benchmark::State& state) {
+    Program program;
+    kelvara::planetWidget().Zoom(zoomOf(state));
+    Surface target;
+    for (auto _ : state) {
+        target.clear();
+        kelvara::planetForm().paint(target.cr);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(target.s));
+    }
+}
+BENCHMARK(BM_PaintPlanet)->Arg(10)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// The floor: clearing and copying a picture of the same pixel size.
+void BM_PlainCopySameSize(benchmark::State& state) {
+    const int side = static_cast<int>(std::lround(570 * zoomOf(state)));
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* fill = cairo_create(picture);  // content, so cairo cannot skip the copy
+    cairo_set_source_rgba(fill, 0.2, 0.4, 0.8, 0.9);
+    cairo_paint(fill);
+    cairo_destroy(fill);
+    Surface target;
+    for (auto _ : state) {
+        target.clear();
+        cairo_set_source_surface(target.cr, picture, 15, 27);
+        cairo_paint(target.cr);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(target.s));
+    }
+    cairo_surface_destroy(picture);
+}
+BENCHMARK(BM_PlainCopySameSize)->Arg(10)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// A zoom step as the wheel makes it: new size, repaint, new input shape.
+void BM_ZoomStepWithShape(benchmark::State& state) {
+    Program program;
+    Surface target;
+    double zoom = zoomOf(state);
+    for (auto _ : state) {
+        zoom = zoom >= 1.18 ? 0.3 : zoom + 0.02;
+        kelvara::planetWidget().Zoom(zoom);
+        target.clear();
+        kelvara::planetForm().paint(target.cr);
+        benchmark::DoNotOptimize(kelvara::planetForm().opaqueRuns());
+    }
+}
+BENCHMARK(BM_ZoomStepWithShape)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// An opacity change: repaint and input shape from the cached picture.
+void BM_OpacityChangeWithShape(benchmark::State& state) {
+    Program program;
+    kelvara::planetWidget().Zoom(zoomOf(state));
+    Surface target;
+    int step = 0;
+    for (auto _ : state) {
+        kelvara::planetWidget().opacity(0.2 + 0.1 * (++step % 8));
+        target.clear();
+        kelvara::planetForm().paint(target.cr);
+        benchmark::DoNotOptimize(kelvara::planetForm().opaqueRuns());
+    }
+}
+BENCHMARK(BM_OpacityChangeWithShape)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// A drag of 100 mouse-move events through the form's handlers.
+void BM_Drag100Moves(benchmark::State& state) {
+    Program program;
+    tk::WidgetForm& form = kelvara::planetForm();
+    for (auto _ : state) {
+        form.dispatchMouseMove(0, 0, 50, 50);
+        for (int i = 0; i < 100; ++i) form.dispatchMouseMove(1, 0, 51, 50 + (i % 2));
+    }
+}
+BENCHMARK(BM_Drag100Moves)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
