@@ -16,8 +16,10 @@ class LinuxSound : public Sound {
     void playFile(const std::string& path) override;
 
   private:
+    static ca_context* openContext();
+
     ca_context* context_ = nullptr;
-    bool failed_ = false;
+    bool tried_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,146 @@
+# Shared helpers of the end-to-end tests: a private Xvfb, a fresh home, the
+# real planet binary, polling waits, screenshots and pixel probes.
+# Sourced by each test script; every wait has a timeout.
+
+set -u
+
+: "${PLANET:?PLANET must name the planet executable}"
+: "${CLICK_TARGET:?CLICK_TARGET must name the click_target helper}"
+CONVERT=convert
+[ -x /usr/bin/convert ] && CONVERT=/usr/bin/convert
+# The backdrop colour: anything else on screen is the widget or its menus.
+BACKDROP=FF00FF
+
+E2E_PIDS=()
+E2E_XVFB_PID=""
+
+for tool in Xvfb xdotool import xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-e2e.XXXXXX")
+export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+SETTINGS=$XDG_CONFIG_HOME/Kelvara/settings.ini
+
+cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "$E2E_DIR"/*.log; do
+        [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }
+    done
+    [ -f "$SETTINGS" ] && { echo "--- settings.ini" >&2; cat "$SETTINGS" >&2; }
+    exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 0.1 s.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "timed out after ${seconds}s: $what" >&2; return 1; }
+        sleep 0.1
+    done
+}
+
+# A private X server; Xvfb picks a free display number itself.
+start_xvfb() {
+    local fdfile=$E2E_DIR/display
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    wait_until 10 "Xvfb to start" test -s "$fdfile" || fail "no X server"
+    export DISPLAY=:$(head -1 "$fdfile")
+    wait_until 10 "the display to answer" xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        fail "display $DISPLAY does not answer"
+}
+
+# A full-screen window of the backdrop colour below everything; it logs clicks.
+# start_backdrop compositor: it also poses as a compositing manager.
+start_backdrop() {
+    "$CLICK_TARGET" 1920x1080+0+0 "$BACKDROP" lower "$@" >"$E2E_DIR/backdrop.out" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 10 "the backdrop window" grep -q '^ready' "$E2E_DIR/backdrop.out" ||
+        fail "backdrop did not start"
+}
+
+# write_settings KEY=VALUE...: a settings file with just these keys.
+write_settings() {
+    mkdir -p "$(dirname "$SETTINGS")"
+    { printf '[Software\\Kelvara]\n'; printf '%s\n' "$@"; } >"$SETTINGS"
+}
+
+# setting KEY: the value of KEY in the settings file (empty when absent).
+setting() {
+    [ -f "$SETTINGS" ] || return 0
+    sed -n "s/^$1=//p" "$SETTINGS" | tail -1 | tr -d '\r'
+}
+
+has_setting_line() { [ -f "$SETTINGS" ] && grep -qx -- "$1" "$SETTINGS"; }
+lacks_key() { ! { [ -f "$SETTINGS" ] && grep -q "^$1=" "$SETTINGS"; }; }
+
+# start_planet [ARGS...]: sets PLANET_PID.
+start_planet() {
+    local n=${#E2E_PIDS[@]}
+    "$PLANET" "$@" >"$E2E_DIR/planet.$n.log" 2>&1 &
+    PLANET_PID=$!
+    E2E_PIDS+=("$PLANET_PID")
+}
+
+# The visible "planet Widget" windows, one id a line.
+planet_windows() { xdotool search --onlyvisible --name '^planet Widget$' 2>/dev/null; }
+planet_window_count() { planet_windows | grep -c .; }
+one_planet_window() { [ "$(planet_window_count)" -eq 1 ]; }
+
+wait_for_planet() {
+    wait_until 20 "the planet window" one_planet_window || fail "no planet window"
+    wait_until 10 "the planet to be drawn" planet_drawn_at "$@" || fail "planet not drawn"
+}
+
+# All mapped top-level windows on the display (menus have no name or class).
+toplevel_count() { xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | grep -c .; }
+# open_menu X Y: right-clicks there and waits for a new popup window.
+open_menu() {
+    local before
+    before=$(toplevel_count)
+    xdotool mousemove "$1" "$2" click 3
+    wait_until 10 "the context menu" test "$(toplevel_count)" -gt "$before" || fail "no menu popped up"
+}
+
+alive() { kill -0 "$1" 2>/dev/null; }
+gone() { ! alive "$1"; }
+
+# Screenshots and pixels.
+SHOT=$E2E_DIR/shot.png
+screenshot() { import -window root "${1:-$SHOT}"; }
+pixel() { "$CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+is_backdrop() { [ "$(pixel "$1" "$2" "$3")" = "$BACKDROP" ]; }
+# planet_drawn_at X Y: a fresh screenshot shows a colour there that is neither
+# the backdrop nor the black of an unpainted window.
+planet_drawn_at() {
+    screenshot || return 1
+    local colour
+    colour=$(pixel "$SHOT" "$1" "$2")
+    [ "$colour" != "$BACKDROP" ] && [ "$colour" != 000000 ]
+}
+backdrop_at() {
+    screenshot || return 1
+    is_backdrop "$SHOT" "$1" "$2"
+}
+# extent FILE: WIDTHxHEIGHT+X+Y of everything that is not the backdrop.
+extent() { "$CONVERT" "$1" -format '%@' info:; }
