@@ -23,6 +23,8 @@ done
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-e2e.XXXXXX")
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config
+# No accessibility bus: nothing may start a session bus on the test display.
+export NO_AT_BRIDGE=1
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 SETTINGS=$XDG_CONFIG_HOME/Kelvara/settings.ini
 
