@@ -11,7 +11,10 @@
 // Beyond the classic functions, because the file is the user's data: writes
 // replace the file atomically (temporary file in the same folder, fsync, rename)
 // while holding an advisory lock across the read-modify-write, so two running
-// copies never lose each other's keys and a crash never leaves a torn file.
+// copies never lose each other's keys and a crash never leaves a torn file. The lock
+// is taken on "<file>.lock" beside the file (created 0600 and left in place); the
+// temporary file is ".<file>.XXXXXX" in the same folder. A symlinked file is written
+// through to its target.
 namespace settings {
 
 inline constexpr std::size_t kMaxValueLength = 499;
