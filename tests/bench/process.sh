@@ -36,12 +36,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A private X server on a random display that no server of this machine holds
+# (abstract sockets are shared beyond this /tmp).
 start_xvfb() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(head -1 "$work/display")
+    local n
+    for _ in $(seq 20); do
+        n=$((200 + RANDOM % 30000))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=:$n
+        for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        sleep 0.2
+        if kill -0 "$xvfb_pid" 2>/dev/null && ! grep -q "already running" "$work/xvfb.log"; then
+            return 0
+        fi
+        stop "$xvfb_pid"
+    done
+    echo "no X server could be started" >&2
+    exit 1
 }
 stop() {
     kill "$1" 2>/dev/null || true

@@ -61,15 +61,31 @@ wait_until() {
     done
 }
 
-# A private X server; Xvfb picks a free display number itself.
+# free_display N: no X server of this machine holds display N. Abstract
+# sockets are checked too: they are shared beyond this /tmp.
+free_display() {
+    [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ] &&
+        ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+
+# A private X server on a random free display.
 start_xvfb() {
-    local fdfile=$E2E_DIR/display
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >"$E2E_DIR/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    wait_until 10 "Xvfb to start" test -s "$fdfile" || fail "no X server"
-    export DISPLAY=:$(head -1 "$fdfile")
-    wait_until 10 "the display to answer" xdotool getdisplaygeometry >/dev/null 2>&1 ||
-        fail "display $DISPLAY does not answer"
+    local attempt n
+    for attempt in $(seq 20); do
+        n=$((200 + RANDOM % 30000))
+        free_display "$n" || continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        export DISPLAY=:$n
+        if wait_until 10 "Xvfb on :$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
+            alive "$E2E_XVFB_PID" && ! grep -q "already running" "$E2E_DIR/xvfb.log"; then
+            return 0
+        fi
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+        E2E_XVFB_PID=""
+    done
+    fail "no X server could be started"
 }
 
 # A full-screen window of the backdrop colour below everything; it logs clicks.
