@@ -27,8 +27,14 @@ void FrmTimer::Form_Unload() {
     revealWidgetTimer->Enabled(false);
 }
 
-FrmTimer& frmTimer() { return g_window.get(); }
-bool frmTimerLoaded() { return g_window.loaded(); }
-void unloadFrmTimer() { g_window.unload(); }
+FrmTimer& frmTimer() {
+    return g_window.get();
+}
+bool frmTimerLoaded() {
+    return g_window.loaded();
+}
+void unloadFrmTimer() {
+    g_window.unload();
+}
 
 }  // namespace kelvara

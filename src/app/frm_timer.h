@@ -7,7 +7,7 @@ namespace kelvara {
 
 // The invisible window that carries the three background timers.
 class FrmTimer {
-public:
+  public:
     FrmTimer();
     void Form_Load() {}
     void Form_Unload();

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "app/frm_timer.h"
 #include "app/module1.h"
@@ -70,7 +70,9 @@ void step(const char* name, const std::function<void()>& body) {
 
 }  // namespace
 
-const std::vector<std::string>& lastStartupSteps() { return g_steps; }
+const std::vector<std::string>& lastStartupSteps() {
+    return g_steps;
+}
 
 void Main() {
     platform::guarded("Main", kUnit, [] { main_routine(); });

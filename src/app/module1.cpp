@@ -22,8 +22,12 @@ const platform::Unit kUnit{platform::UnitKind::Module, "Module1"};
 bool g_ending = false;
 }  // namespace
 
-bool programEnding() { return g_ending; }
-void beginProgram() { g_ending = false; }
+bool programEnding() {
+    return g_ending;
+}
+void beginProgram() {
+    g_ending = false;
+}
 
 void getkeypress(int KeyCode, int Shift) {
     platform::guarded("getkeypress", kUnit, [&] {

@@ -101,7 +101,9 @@ void MenuForm::Form_Load() {
     visible_ = false;
 }
 
-void MenuForm::popupMainMenu() { tk::Cairo().backend().popupMenu(root_); }
+void MenuForm::popupMainMenu() {
+    tk::Cairo().backend().popupMenu(root_);
+}
 
 tk::MenuItem& MenuForm::item(const char* name) {
     tk::MenuItem* found = root_.find(name);
@@ -118,8 +120,12 @@ void MenuForm::mnuProgramPreferences_Click() {
                       [] { makeProgramPreferencesAvailable(); });
 }
 
-void MenuForm::mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
-void MenuForm::mnuSupport_Click() { mnuSupport_ClickEvent(); }
+void MenuForm::mnuCoffee_Click() {
+    mnuCoffee_ClickEvent();
+}
+void MenuForm::mnuSupport_Click() {
+    mnuSupport_ClickEvent();
+}
 
 void mnuCoffee_ClickEvent() {
     platform::guarded("mnuCoffee_ClickEvent", kModule1, [] {
@@ -204,7 +210,9 @@ void MenuForm::mnuAppFolder_Click() {
 }
 
 // The reload destroys this window: nothing may touch it afterwards.
-void MenuForm::menuRestart_Click() { reloadWidget(); }
+void MenuForm::menuRestart_Click() {
+    reloadWidget();
+}
 
 void MenuForm::mnuEditWidget_Click() {
     platform::guarded("mnuEditWidget_Click", kUnit, [] {
@@ -267,10 +275,18 @@ void MenuForm::mnuHideWidget_Click() {
     });
 }
 
-void MenuForm::mnuQuit_Click() { kelvara::Form_Unload(); }
+void MenuForm::mnuQuit_Click() {
+    kelvara::Form_Unload();
+}
 
-MenuForm& menuForm() { return g_window.get(); }
-bool menuFormLoaded() { return g_window.loaded(); }
-void unloadMenuForm() { g_window.unload(); }
+MenuForm& menuForm() {
+    return g_window.get();
+}
+bool menuFormLoaded() {
+    return g_window.loaded();
+}
+void unloadMenuForm() {
+    g_window.unload();
+}
 
 }  // namespace kelvara

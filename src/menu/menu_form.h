@@ -5,7 +5,7 @@ namespace kelvara {
 
 // The never-shown window that owns the context menu.
 class MenuForm {
-public:
+  public:
     MenuForm();
     void Form_Load();
     void Form_Unload() {}
@@ -36,7 +36,7 @@ public:
     void mnuHideWidget_Click();
     void mnuQuit_Click();
 
-private:
+  private:
     tk::MenuItem root_{"mnuMainMenu", "mainmenu"};
     int width_twips_ = 0;
     int height_twips_ = 0;

@@ -28,7 +28,9 @@ platform::Screen& screen() {
     return *s;
 }
 
-float twipsFor(int dpi) { return dpi > 0 ? 72.0f / dpi * 20 : kDefaultTwipsPerPixel; }
+float twipsFor(int dpi) {
+    return dpi > 0 ? 72.0f / dpi * 20 : kDefaultTwipsPerPixel;
+}
 
 // The primary display's size, measured on the menu window as the program does.
 void measureScreenPixels() {

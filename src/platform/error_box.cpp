@@ -11,9 +11,12 @@ namespace {
 
 const char* kindName(UnitKind kind) {
     switch (kind) {
-        case UnitKind::Module: return "Module";
-        case UnitKind::ClassModule: return "Class Module";
-        case UnitKind::Form: return "Form";
+        case UnitKind::Module:
+            return "Module";
+        case UnitKind::ClassModule:
+            return "Class Module";
+        case UnitKind::Form:
+            return "Form";
     }
     return "Module";
 }

@@ -22,7 +22,7 @@ bool guarded(const char* procedure, const Unit& unit, const std::function<void()
 
 // For procedures that go on after an error: each step is guarded on its own.
 class Steps {
-public:
+  public:
     Steps(const char* procedure, const Unit& unit) : procedure_(procedure), unit_(unit) {}
     Steps& operator()(const std::function<void()>& step) {
         if (!guarded(procedure_, unit_, step)) failed_ = true;
@@ -30,7 +30,7 @@ public:
     }
     bool failed() const { return failed_; }
 
-private:
+  private:
     const char* procedure_;
     Unit unit_;
     bool failed_ = false;

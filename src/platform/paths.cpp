@@ -36,8 +36,12 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-std::string appFolder() { return g_app_folder; }
-void setAppFolder(const std::string& folder) { g_app_folder = folder; }
+std::string appFolder() {
+    return g_app_folder;
+}
+void setAppFolder(const std::string& folder) {
+    g_app_folder = folder;
+}
 
 std::string resolveCaseInsensitive(const std::string& path) {
     if (path.empty() || exists(path)) return path;
@@ -77,6 +81,8 @@ void setCommandLine(int argc, char** argv) {
     }
 }
 
-const std::string& commandLineText() { return g_command_line; }
+const std::string& commandLineText() {
+    return g_command_line;
+}
 
 }  // namespace platform

@@ -6,7 +6,11 @@ namespace {
 Services g_services;
 }
 
-Services& services() { return g_services; }
-void installServices(const Services& s) { g_services = s; }
+Services& services() {
+    return g_services;
+}
+void installServices(const Services& s) {
+    g_services = s;
+}
 
 }  // namespace platform

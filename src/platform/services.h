@@ -22,32 +22,31 @@ inline constexpr int kNo = 7;
 inline constexpr int kShowNormal = 1;
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // verb "open"/"Open": the default handler for file (a path, folder or URL);
     // "runas": the command line file run with the desktop's elevation. Never
     // blocks. Returns a value > 32 on success, as the classic shell call does.
     virtual int execute(std::intptr_t owner, const std::string& verb, const std::string& file,
-                        const std::string& parameters, const std::string& directory,
-                        int show) = 0;
+                        const std::string& parameters, const std::string& directory, int show) = 0;
 };
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // Asynchronous; a new sound replaces one still playing; failures are silent.
     virtual void playFile(const std::string& path) = 0;
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Modal message box; returns msgbox::kOk / kYes / kNo.
     virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
 };
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     // Dots per inch; 0 when the screen cannot be asked.
     virtual int dpiX() const = 0;
@@ -58,7 +57,7 @@ public:
 };
 
 class Process {
-public:
+  public:
     virtual ~Process() = default;
     // Ends the process at once: no further events, timers or handlers run.
     virtual void endProcess() = 0;

@@ -8,9 +8,15 @@ namespace {
 tk::SingleWindow<PlanetPrefs> g_window;
 }
 
-PlanetPrefs& planetPrefs() { return g_window.get(); }
-bool planetPrefsLoaded() { return g_window.loaded(); }
-void unloadPlanetPrefs() { g_window.unload(); }
+PlanetPrefs& planetPrefs() {
+    return g_window.get();
+}
+bool planetPrefsLoaded() {
+    return g_window.loaded();
+}
+void unloadPlanetPrefs() {
+    g_window.unload();
+}
 
 void makeProgramPreferencesAvailable() {}
 

@@ -5,12 +5,12 @@ namespace kelvara {
 // The preferences window. Its panels and controls are not built yet: it loads,
 // stays hidden and reports itself not visible.
 class PlanetPrefs {
-public:
+  public:
     void Form_Load() {}
     void Form_Unload() {}
     bool IsVisible() const { return visible_; }
 
-private:
+  private:
     bool visible_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 namespace kelvara {
 
-bool fTestClassicThemeCapable() { return false; }
+bool fTestClassicThemeCapable() {
+    return false;
+}
 
 }  // namespace kelvara

@@ -37,8 +37,7 @@ bool fFExists(const std::string& path) {
 bool fDirExists(const std::string& path) {
     if (path.empty()) return false;
     struct stat st;
-    return ::stat(platform::resolveCaseInsensitive(path).c_str(), &st) == 0 &&
-           S_ISDIR(st.st_mode);
+    return ::stat(platform::resolveCaseInsensitive(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string fSpecialFolder(int folder_id) {

@@ -8,20 +8,32 @@ namespace text {
 // error box can say "Error 6 (Overflow) ...". Every failure inside a procedure
 // travels as one of these (or a std::exception, reported as error 5).
 class VbError : public std::runtime_error {
-public:
+  public:
     VbError(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
     int number() const { return number_; }
 
-private:
+  private:
     int number_;
 };
 
-inline VbError invalidProcedureCall() { return {5, "Invalid procedure call or argument"}; }
-inline VbError overflowError() { return {6, "Overflow"}; }
-inline VbError typeMismatch() { return {13, "Type mismatch"}; }
-inline VbError fileNotFound() { return {53, "File not found"}; }
-inline VbError pathFileAccessError() { return {75, "Path/File access error"}; }
-inline VbError objectNotSet() { return {91, "Object variable or With block variable not set"}; }
+inline VbError invalidProcedureCall() {
+    return {5, "Invalid procedure call or argument"};
+}
+inline VbError overflowError() {
+    return {6, "Overflow"};
+}
+inline VbError typeMismatch() {
+    return {13, "Type mismatch"};
+}
+inline VbError fileNotFound() {
+    return {53, "File not found"};
+}
+inline VbError pathFileAccessError() {
+    return {75, "Path/File access error"};
+}
+inline VbError objectNotSet() {
+    return {91, "Object variable or With block variable not set"};
+}
 
 }  // namespace text

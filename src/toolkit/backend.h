@@ -13,7 +13,7 @@ class WidgetForm;
 
 // What a driver (GTK binder or headless) provides to the models.
 class Backend : public TimerHost {
-public:
+  public:
     ~Backend() override = default;
     virtual std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) = 0;
     // Pops up the children of root at the pointer. The chosen item's click()

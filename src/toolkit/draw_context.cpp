@@ -12,9 +12,12 @@ namespace {
 
 cairo_filter_t filterFor(int code) {
     switch (code) {
-        case 0: return CAIRO_FILTER_FAST;
-        case 2: return CAIRO_FILTER_BEST;
-        default: return CAIRO_FILTER_GOOD;
+        case 0:
+            return CAIRO_FILTER_FAST;
+        case 2:
+            return CAIRO_FILTER_BEST;
+        default:
+            return CAIRO_FILTER_GOOD;
     }
 }
 
@@ -28,8 +31,12 @@ DrawContext::~DrawContext() {
     while (saves_ > 0) Restore();
 }
 
-void DrawContext::TranslateDrawings(double x, double y) { cairo_translate(cr_, x, y); }
-void DrawContext::ScaleDrawings(double sx, double sy) { cairo_scale(cr_, sx, sy); }
+void DrawContext::TranslateDrawings(double x, double y) {
+    cairo_translate(cr_, x, y);
+}
+void DrawContext::ScaleDrawings(double sx, double sy) {
+    cairo_scale(cr_, sx, sy);
+}
 
 void DrawContext::Save() {
     cairo_save(cr_);

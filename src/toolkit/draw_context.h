@@ -20,7 +20,7 @@ struct PaintedImage {
 
 // The drawing context handed to paint events: a thin layer over cairo_t.
 class DrawContext {
-public:
+  public:
     DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted = nullptr);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
@@ -46,7 +46,7 @@ public:
 
     cairo_t* cairo() const { return cr_; }
 
-private:
+  private:
     cairo_t* cr_;
     ImageList& images_;
     std::vector<PaintedImage>* painted_;

@@ -9,7 +9,7 @@ enum class Stacking { Bottom, Top, TopMost };
 // The native side of a widget form. The form tells its peer what changed; the
 // peer reads the new values back from the form (it keeps no copy of them).
 class FormPeer {
-public:
+  public:
     virtual ~FormPeer() = default;
     virtual void moved() = 0;
     virtual void visibilityChanged() = 0;

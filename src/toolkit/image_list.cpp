@@ -96,14 +96,18 @@ void ImageList::AddSurface(const std::string& key, cairo_surface_t* surface) {
     entries_[key] = std::move(entry);
 }
 
-bool ImageList::Exists(const std::string& key) const { return entries_.count(key) != 0; }
+bool ImageList::Exists(const std::string& key) const {
+    return entries_.count(key) != 0;
+}
 
 cairo_surface_t* ImageList::Surface(const std::string& key) const {
     auto it = entries_.find(key);
     return it == entries_.end() ? nullptr : it->second->original.get();
 }
 
-void ImageList::Clear() { entries_.clear(); }
+void ImageList::Clear() {
+    entries_.clear();
+}
 
 cairo_surface_t* ImageList::Scaled(const std::string& key, int width, int height,
                                    cairo_filter_t filter) {

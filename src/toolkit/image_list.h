@@ -20,7 +20,7 @@ struct AlphaRun {
 // Pictures by key. Scaled copies are cached per key so that repainting at an
 // unchanged size is a plain blend, not a resample.
 class ImageList {
-public:
+  public:
     ImageList();
     ~ImageList();
     ImageList(const ImageList&) = delete;
@@ -44,7 +44,7 @@ public:
     const std::vector<AlphaRun>& OpaqueRuns(const std::string& key, int width, int height,
                                             cairo_filter_t filter);
 
-private:
+  private:
     struct Entry;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
 };

@@ -8,8 +8,9 @@ namespace tk {
 
 // A menu item model; "-" as caption makes a separator, "" a blank entry.
 class MenuItem {
-public:
-    MenuItem(std::string name, std::string caption) : name_(std::move(name)), caption_(std::move(caption)) {}
+  public:
+    MenuItem(std::string name, std::string caption)
+        : name_(std::move(name)), caption_(std::move(caption)) {}
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
@@ -35,7 +36,7 @@ public:
         if (auto handler = on_click) handler();
     }
 
-private:
+  private:
     std::string name_;
     std::string caption_;
     bool checked_ = false;

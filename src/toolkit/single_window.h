@@ -7,7 +7,7 @@ namespace tk {
 // code touches it, destroyed by unload(); touching it again makes a fresh one.
 template <class Window>
 class SingleWindow {
-public:
+  public:
     Window& get() {
         if (!window_) {
             window_ = std::make_unique<Window>();
@@ -23,7 +23,7 @@ public:
         closing->Form_Unload();
     }
 
-private:
+  private:
     std::unique_ptr<Window> window_;
 };
 

@@ -4,7 +4,9 @@ namespace tk {
 
 Timer::Timer(TimerHost& host, int interval_ms) : host_(host), interval_ms_(interval_ms) {}
 
-Timer::~Timer() { host_.timerDestroyed(*this); }
+Timer::~Timer() {
+    host_.timerDestroyed(*this);
+}
 
 void Timer::Enabled(bool on) {
     if (on == enabled_) return;

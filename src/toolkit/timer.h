@@ -8,7 +8,7 @@ class TimerHost;
 // A timer model. The host (GLib timeouts in the binder, a manual clock in the
 // headless driver) decides when it is due and calls tick().
 class Timer {
-public:
+  public:
     Timer(TimerHost& host, int interval_ms);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -23,14 +23,14 @@ public:
     std::function<void()> on_tick;
     void tick();
 
-private:
+  private:
     TimerHost& host_;
     int interval_ms_;
     bool enabled_ = false;
 };
 
 class TimerHost {
-public:
+  public:
     virtual ~TimerHost() = default;
     // Enabled or interval changed: (re)start or stop the countdown.
     virtual void timerChanged(Timer& timer) = 0;

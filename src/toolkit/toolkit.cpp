@@ -8,8 +8,7 @@ namespace {
 Toolkit* g_root = nullptr;
 }
 
-std::unique_ptr<WidgetForm> Toolkit::createForm(const std::string& caption, int width,
-                                                int height) {
+std::unique_ptr<WidgetForm> Toolkit::createForm(const std::string& caption, int width, int height) {
     return std::make_unique<WidgetForm>(backend_, images_, caption, width, height);
 }
 
@@ -23,6 +22,8 @@ Toolkit& Cairo() {
     return *g_root;
 }
 
-void installToolkit(Toolkit* root) { g_root = root; }
+void installToolkit(Toolkit* root) {
+    g_root = root;
+}
 
 }  // namespace tk

@@ -12,7 +12,7 @@ namespace tk {
 // The toolkit root: hands out the image list, new forms and timers, the display
 // list and the message loop.
 class Toolkit {
-public:
+  public:
     explicit Toolkit(Backend& backend) : backend_(backend) {}
     ImageList& imageList() { return images_; }
     Backend& backend() { return backend_; }
@@ -23,7 +23,7 @@ public:
     int IsMessageLoopRunning() const { return backend_.loopRunning() ? 1 : 0; }
     void EnterMessageLoop() { backend_.runLoop(); }
 
-private:
+  private:
     Backend& backend_;
     ImageList images_;
 };

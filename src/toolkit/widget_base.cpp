@@ -22,7 +22,9 @@ WidgetClass* WidgetCollection::Item(const std::string& key) const {
     return nullptr;
 }
 
-void WidgetCollection::RemoveAll() { items_.clear(); }
+void WidgetCollection::RemoveAll() {
+    items_.clear();
+}
 
 WidgetBase::WidgetBase() : children_(nullptr) {}
 WidgetBase::~WidgetBase() = default;

@@ -12,7 +12,7 @@ class WidgetClass;
 
 // The children of a widget base or the root widgets of a form, by key.
 class WidgetCollection {
-public:
+  public:
     explicit WidgetCollection(WidgetForm* form) : form_(form) {}
     ~WidgetCollection();
     WidgetCollection(const WidgetCollection&) = delete;
@@ -20,8 +20,8 @@ public:
 
     // Takes ownership; places and sizes the widget; returns it for convenience.
     template <class T>
-    T* Add(std::unique_ptr<T> widget, const std::string& key, double left, double top,
-           double width, double height, bool visible = true) {
+    T* Add(std::unique_ptr<T> widget, const std::string& key, double left, double top, double width,
+           double height, bool visible = true) {
         T* raw = widget.get();
         addWidget(std::move(widget), key, left, top, width, height, visible);
         return raw;
@@ -33,7 +33,7 @@ public:
         return items_;
     }
 
-private:
+  private:
     void addWidget(std::unique_ptr<WidgetClass> widget, const std::string& key, double left,
                    double top, double width, double height, bool visible);
     WidgetForm* form_;
@@ -43,7 +43,7 @@ private:
 // The toolkit side of a widget: geometry, look and events. A widget class
 // ("cw..." classes) owns one and handles its events.
 class WidgetBase {
-public:
+  public:
     WidgetBase();
     ~WidgetBase();
     WidgetBase(const WidgetBase&) = delete;
@@ -91,7 +91,7 @@ public:
     void place(WidgetForm* form, const std::string& key, double left, double top, double width,
                double height, bool visible);
 
-private:
+  private:
     WidgetForm* form_ = nullptr;
     std::string key_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -108,7 +108,7 @@ private:
 
 // What every widget class offers the toolkit: its base.
 class WidgetClass {
-public:
+  public:
     virtual ~WidgetClass() = default;
     virtual WidgetBase& Widget() = 0;
 };

@@ -28,8 +28,12 @@ void WidgetForm::Caption(const std::string& text) {
     if (peer_) peer_->captionChanged();
 }
 
-void WidgetForm::Left(double x) { Move(x, top_); }
-void WidgetForm::Top(double y) { Move(left_, y); }
+void WidgetForm::Left(double x) {
+    Move(x, top_);
+}
+void WidgetForm::Top(double y) {
+    Move(left_, y);
+}
 
 void WidgetForm::Move(double x, double y) {
     if (x == left_ && y == top_) return;
@@ -80,7 +84,9 @@ void WidgetForm::Unload() {
     peer_.reset();
 }
 
-std::intptr_t WidgetForm::hWnd() const { return peer_ ? peer_->handle() : 0; }
+std::intptr_t WidgetForm::hWnd() const {
+    return peer_ ? peer_->handle() : 0;
+}
 
 void WidgetForm::paint(cairo_t* cr) {
     painted_.clear();

@@ -19,7 +19,7 @@ class Backend;
 // A borderless, per-pixel-alpha top-level window carrying widgets. Fully
 // transparent wherever no widget draws.
 class WidgetForm {
-public:
+  public:
     WidgetForm(Backend& backend, ImageList& images, const std::string& caption, int width,
                int height);
     ~WidgetForm();
@@ -81,7 +81,7 @@ public:
     FormPeer* peer() const { return peer_.get(); }
     ImageList& images() const { return images_; }
 
-private:
+  private:
     WidgetBase* widgetAt(double x, double y);
 
     Backend& backend_;

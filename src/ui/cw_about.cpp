@@ -28,10 +28,9 @@ void cwAbout::Draw(tk::DrawContext& cc, double dx, double dy, double alpha) {
     W.FontName(state().prefsFont);
     W.ForeColor(0);
     W.SelectFontSettingsInto(cc);
-    const std::string version = std::string(124, ' ') + "version " +
-                                std::to_string(KELVARA_VERSION_MAJOR) + "." +
-                                std::to_string(KELVARA_VERSION_MINOR) + "." +
-                                std::to_string(KELVARA_VERSION_REVISION);
+    const std::string version =
+        std::string(124, ' ') + "version " + std::to_string(KELVARA_VERSION_MAJOR) + "." +
+        std::to_string(KELVARA_VERSION_MINOR) + "." + std::to_string(KELVARA_VERSION_REVISION);
     cc.DrawText(0, 0, dx + 350, dy - 390, version, false, 0, 2, true, alpha);
 }
 

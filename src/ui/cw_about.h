@@ -12,7 +12,7 @@ namespace kelvara {
 // The About overlay widget: the picture "about" with the version line, drawn
 // with one alpha so it fades as a whole.
 class cwAbout : public tk::WidgetClass {
-public:
+  public:
     cwAbout();
 
     tk::WidgetBase& Widget() override { return W; }
@@ -22,7 +22,7 @@ public:
     bool show() const { return mShow; }
     void show(bool on) { mShow = on; }
 
-private:
+  private:
     void Draw(tk::DrawContext& cc, double dx, double dy, double alpha);
 
     tk::WidgetBase W;

@@ -3,7 +3,9 @@
 namespace kelvara {
 
 void showHelpSplash() {}
-bool helpFormLoaded() { return false; }
+bool helpFormLoaded() {
+    return false;
+}
 void unloadHelpForm() {}
 
 }  // namespace kelvara

@@ -23,7 +23,8 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::ClassModule, "cfMain"};
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+    for (std::size_t at = s.find(from); at != std::string::npos;
+         at = s.find(from, at + to.size())) {
         s.replace(at, from.size(), to);
     }
 }
@@ -106,9 +107,7 @@ void cfMain::planetForm_MouseMove(int Button, int, double X, double Y) {
 void cfMain::planetForm_MouseUp(int, int, double, double) {
     platform::Steps step("planetForm_MouseUp", kUnit);
     bool skip = false;
-    step([&] {
-        skip = planetWidget().Locked() || planetPrefs().IsVisible();
-    });
+    step([&] { skip = planetWidget().Locked() || planetPrefs().IsVisible(); });
     if (skip) return;
     step([&] {
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));

@@ -9,7 +9,7 @@ namespace kelvara {
 // Owner of the two toolkit windows: the planet window and the About window.
 // Handles the input that reaches the planet window itself.
 class cfMain {
-public:
+  public:
     cfMain() = default;
     cfMain(const cfMain&) = delete;
     cfMain& operator=(const cfMain&) = delete;
@@ -21,7 +21,7 @@ public:
 
     void InitAndShowAsFreeForm(int x, int y, int dx, int dy, const std::string& Caption);
 
-private:
+  private:
     void planetForm_DblClick();
     void planetForm_MouseMove(int Button, int Shift, double X, double Y);
     void planetForm_KeyDown(int KeyCode, int Shift);

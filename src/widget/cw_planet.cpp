@@ -78,8 +78,7 @@ void cwPlanet::Hidden(bool on) {
     });
 }
 
-void cwPlanet::W_Paint(tk::DrawContext& cc, double, double, double dx_Aligned,
-                       double dy_Aligned) {
+void cwPlanet::W_Paint(tk::DrawContext& cc, double, double, double dx_Aligned, double dy_Aligned) {
     platform::guarded("W_Paint", kUnit, [&] { Draw(cc, dx_Aligned, dy_Aligned, mOpacity); });
 }
 

@@ -13,7 +13,7 @@ namespace kelvara {
 // The planet: draws the picture "planet" scaled by its zoom and blended with its
 // opacity, zooms with Ctrl + wheel and opens the context menu on a right-click.
 class cwPlanet : public tk::WidgetClass {
-public:
+  public:
     cwPlanet();
 
     tk::WidgetBase& Widget() override { return W; }
@@ -29,7 +29,7 @@ public:
     bool Hidden() const { return mHidden; }
     void Hidden(bool on);
 
-private:
+  private:
     void initialiseVars();
     void Draw(tk::DrawContext& cc, double dx, double dy, double alpha);
     void W_Paint(tk::DrawContext& cc, double xAbs, double yAbs, double dx_Aligned,

@@ -52,7 +52,9 @@ struct Surface {
     }
 };
 
-double zoomOf(const benchmark::State& state) { return state.range(0) / 100.0; }
+double zoomOf(const benchmark::State& state) {
+    return state.range(0) / 100.0;
+}
 
 // One repaint at an unchanged zoom (the scaled picture is cached).
 void BM_PaintPlanet(benchmark::State& state) {

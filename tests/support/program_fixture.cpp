@@ -18,7 +18,9 @@ namespace kelvara::testing {
 
 namespace {
 
-void touch(const std::string& path) { std::ofstream(path) << "x"; }
+void touch(const std::string& path) {
+    std::ofstream(path) << "x";
+}
 
 }  // namespace
 
@@ -52,8 +54,8 @@ void ProgramTest::SetUp() {
     config_home = scratch_ + "/config";
     app_folder = scratch_ + "/app";
     ::mkdir(config_home.c_str(), 0700);
-    for (const char* dir : {"", "/Resources", "/Resources/images", "/resources",
-                            "/resources/sounds", "/help"}) {
+    for (const char* dir :
+         {"", "/Resources", "/Resources/images", "/resources", "/resources/sounds", "/help"}) {
         ::mkdir((app_folder + dir).c_str(), 0755);
     }
     writeSquarePng(app_folder + "/Resources/images/kelvara.png", 570, 0xff3366cc);
@@ -85,7 +87,9 @@ void ProgramTest::start(const std::string& arguments) {
     main_routine();
 }
 
-std::string ProgramTest::settingsPath() const { return config_home + "/Kelvara/settings.ini"; }
+std::string ProgramTest::settingsPath() const {
+    return config_home + "/Kelvara/settings.ini";
+}
 
 std::string ProgramTest::ini(const std::string& key) const {
     return settings::readProfileString(settingsPath(), "Software\\Kelvara", key);

@@ -13,7 +13,7 @@ namespace kelvara::testing {
 // stand-in resources, with the headless driver and recording services installed.
 // The planet stand-in is a fully opaque square, so painted pixels are exact.
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +33,7 @@ protected:
     std::string config_home;
     std::string app_folder;
 
-private:
+  private:
     std::string scratch_;
 };
 

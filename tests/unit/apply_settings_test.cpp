@@ -14,7 +14,7 @@ namespace {
 using testing::ProgramTest;
 
 class ApplySettingsTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         start();

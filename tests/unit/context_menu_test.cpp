@@ -13,7 +13,7 @@ using testing::ProgramTest;
 using namespace platform::msgbox;
 
 class ContextMenuTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         writeIni("firstTimeRun", "false");
@@ -26,18 +26,32 @@ TEST_F(ContextMenuTest, TreeInDisplayOrder) {
     std::vector<std::string> captions;
     for (const auto& i : menuForm().mnuMainMenu().items()) captions.push_back(i->Caption());
     const std::vector<std::string> expected{
-        "About Kelvara Cairo widget", "-", "Widget Preferences", "-", "Donate a coffee with KoFi",
-        "", "Kelvara One-Page Help", "Online Help and other options", "",
-        "Reveal Widget in Windows Explorer", "", "Reload Widget (F5)", "Edit Widget using...",
-        "Switch off my functions", "Turn all functions ON", "-", "Lock Widget",
+        "About Kelvara Cairo widget",
+        "-",
+        "Widget Preferences",
+        "-",
+        "Donate a coffee with KoFi",
+        "",
+        "Kelvara One-Page Help",
+        "Online Help and other options",
+        "",
+        "Reveal Widget in Windows Explorer",
+        "",
+        "Reload Widget (F5)",
+        "Edit Widget using...",
+        "Switch off my functions",
+        "Turn all functions ON",
+        "-",
+        "Lock Widget",
         "Hide Widget for 1 min.",  // default hiding time: one minute
         "Close Widget"};
     EXPECT_EQ(captions, expected);
     std::vector<std::string> online;
     for (const auto& i : item("mnuOnline").items()) online.push_back(i->Caption());
-    EXPECT_EQ(online, (std::vector<std::string>{
-                          "See the other widgets", "Download Latest Version from Github",
-                          "Contact Support", "Chat about the widget on Facebook", "Open Help CHM"}));
+    EXPECT_EQ(online,
+              (std::vector<std::string>{"See the other widgets",
+                                        "Download Latest Version from Github", "Contact Support",
+                                        "Chat about the widget on Facebook", "Open Help CHM"}));
     EXPECT_FALSE(item("mnuEditWidget").Visible());  // debug is off
     EXPECT_TRUE(item("mnuTurnFunctionsOn").Checked());
 }
@@ -64,7 +78,8 @@ TEST_F(ContextMenuTest, SoundsNeedTheSettingAndTheFile) {
     EXPECT_TRUE(services.sound.played.empty());
     EXPECT_EQ(ini("preventDragging"), "0");
     item("mnuTurnFunctionsOn").click();
-    EXPECT_EQ(services.sound.played, std::vector<std::string>{app_folder + "/resources/sounds/ting.wav"});
+    EXPECT_EQ(services.sound.played,
+              std::vector<std::string>{app_folder + "/resources/sounds/ting.wav"});
 }
 
 TEST_F(ContextMenuTest, FunctionsOffAndOn) {
@@ -114,8 +129,9 @@ TEST_F(ContextMenuTest, EditorAndFolderLaunchFailuresAreReported) {
     services.shell.result = 2;
     item("mnuEditWidget").click();
     item("mnuAppFolder").click();
-    EXPECT_EQ(prompts(), (std::vector<std::string>{"Attempt to open the IDE for this widget failed.",
-                                                   "Attempt to open folder failed."}));
+    EXPECT_EQ(prompts(),
+              (std::vector<std::string>{"Attempt to open the IDE for this widget failed.",
+                                        "Attempt to open folder failed."}));
     ASSERT_EQ(services.shell.calls.size(), 2u);
     EXPECT_EQ(services.shell.calls[1].verb, "open");
     EXPECT_EQ(services.shell.calls[1].file, app_folder);

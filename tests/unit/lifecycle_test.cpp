@@ -2,13 +2,13 @@
 
 #include "app/frm_timer.h"
 #include "app/module1.h"
-#include "toolkit/geometry.h"
-#include "widget/apply_settings.h"
 #include "menu/menu_form.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "settings/settings_watcher.h"
 #include "support/program_fixture.h"
+#include "toolkit/geometry.h"
+#include "widget/apply_settings.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -19,7 +19,7 @@ using testing::ProgramTest;
 constexpr int kTick = 5000;
 
 class LifecycleTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         writeIni("firstTimeRun", "false");

@@ -26,7 +26,7 @@ TEST(ClampToScreen, PullsTheWindowBackInside) {
 }
 
 class PlacementTest : public ProgramTest {
-protected:
+  protected:
     void startOn(int width, int height) {
         services.screen.width = width;
         services.screen.height = height;

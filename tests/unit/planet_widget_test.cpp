@@ -13,7 +13,7 @@ namespace {
 using testing::ProgramTest;
 
 class PlanetWidgetTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         start();

@@ -17,13 +17,23 @@ using testing::ProgramTest;
 
 TEST_F(ProgramTest, StartUpRunsTheSeventeenStepsInOrder) {
     start();
-    const std::vector<std::string> expected{
-        "commandLine",        "initialiseGlobalVars",     "addImagesToImageList",
-        "fTestClassicThemeCapable", "getToolSettingsFile", "readSettingsFile",
-        "createFormOnCurrentDisplay", "makeVisibleFormElements", "determineScreenDimensions",
-        "adjustMainControls", "mainScreen",               "handleUnhideMode",
-        "makeProgramPreferencesAvailable", "checkFirstTime", "configureTimers",
-        "loadPreferencesHidden", "messageLoop"};
+    const std::vector<std::string> expected{"commandLine",
+                                            "initialiseGlobalVars",
+                                            "addImagesToImageList",
+                                            "fTestClassicThemeCapable",
+                                            "getToolSettingsFile",
+                                            "readSettingsFile",
+                                            "createFormOnCurrentDisplay",
+                                            "makeVisibleFormElements",
+                                            "determineScreenDimensions",
+                                            "adjustMainControls",
+                                            "mainScreen",
+                                            "handleUnhideMode",
+                                            "makeProgramPreferencesAvailable",
+                                            "checkFirstTime",
+                                            "configureTimers",
+                                            "loadPreferencesHidden",
+                                            "messageLoop"};
     EXPECT_EQ(lastStartupSteps(), expected);
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(backend.loop_entries, 1);
@@ -37,7 +47,8 @@ TEST_F(ProgramTest, StartUpRunsTheSeventeenStepsInOrder) {
 
 TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
     start();
-    struct stat dir {}, file {};
+    struct stat dir {
+    }, file{};
     ASSERT_EQ(::stat((config_home + "/Kelvara").c_str(), &dir), 0);
     ASSERT_EQ(::stat(settingsPath().c_str(), &file), 0);
     EXPECT_EQ(dir.st_mode & 0777, 0700u);

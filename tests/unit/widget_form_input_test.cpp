@@ -15,7 +15,7 @@ namespace {
 using testing::ProgramTest;
 
 class FormInputTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         writeIni("firstTimeRun", "false");
@@ -82,7 +82,8 @@ TEST_F(FormInputTest, ShiftOrCtrlMakesTheNextDoubleClickOpenTheFile) {
     state().openFile = "/home/u/notes.txt";
     const struct {
         int key, shift;
-    } presses[] = {{tk::keycode::kShift, 0}, {'A', tk::shiftmask::kCtrl}, {'B', tk::shiftmask::kAlt}};
+    } presses[] = {
+        {tk::keycode::kShift, 0}, {'A', tk::shiftmask::kCtrl}, {'B', tk::shiftmask::kAlt}};
     for (const auto& p : presses) {
         services.shell.calls.clear();
         planetForm().dispatchKeyDown(p.key, p.shift);

@@ -3,8 +3,7 @@
 namespace platform {
 
 int RecordingShell::execute(std::intptr_t owner, const std::string& verb, const std::string& file,
-                            const std::string& parameters, const std::string& directory,
-                            int show) {
+                            const std::string& parameters, const std::string& directory, int show) {
     calls.push_back({owner, verb, file, parameters, directory, show});
     return result;
 }

@@ -17,7 +17,7 @@ struct ShellCall {
 };
 
 class RecordingShell : public Shell {
-public:
+  public:
     int execute(std::intptr_t owner, const std::string& verb, const std::string& file,
                 const std::string& parameters, const std::string& directory, int show) override;
     std::vector<ShellCall> calls;
@@ -25,7 +25,7 @@ public:
 };
 
 class RecordingSound : public Sound {
-public:
+  public:
     void playFile(const std::string& path) override { played.push_back(path); }
     std::vector<std::string> played;
 };
@@ -37,7 +37,7 @@ struct MsgBoxCall {
 };
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     // Answers come from `answers` in order; when empty, OK (or No for Yes/No boxes).
     int msgBox(const std::string& prompt, int style, const std::string& title) override;
     std::vector<MsgBoxCall> shown;
@@ -45,7 +45,7 @@ public:
 };
 
 class FakeScreen : public Screen {
-public:
+  public:
     int dpiX() const override { return dpi_x; }
     int dpiY() const override { return dpi_y; }
     int widthPixels() const override { return width; }
@@ -54,7 +54,7 @@ public:
 };
 
 class RecordingProcess : public Process {
-public:
+  public:
     void endProcess() override { ++ended; }
     int ended = 0;
 };

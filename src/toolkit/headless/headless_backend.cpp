@@ -31,7 +31,9 @@ void HeadlessBackend::timerChanged(Timer& timer) {
     }
 }
 
-void HeadlessBackend::timerDestroyed(Timer& timer) { armed_.erase(&timer); }
+void HeadlessBackend::timerDestroyed(Timer& timer) {
+    armed_.erase(&timer);
+}
 
 void HeadlessBackend::advance(int ms) {
     const std::int64_t end = now_ms_ + ms;

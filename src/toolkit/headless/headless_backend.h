@@ -14,7 +14,7 @@ class HeadlessFormPeer;
 // The driver for tests: no windows; timers run on a manual clock; forms paint
 // onto image surfaces; popups are recorded.
 class HeadlessBackend : public Backend {
-public:
+  public:
     HeadlessBackend();
     ~HeadlessBackend() override;
 
@@ -40,7 +40,7 @@ public:
     std::vector<Rect> display_list{{0, 0, 1920, 1080}};
     int loop_entries = 0;
 
-private:
+  private:
     struct Due {
         std::int64_t at;
         std::uint64_t order;
@@ -53,7 +53,7 @@ private:
 
 // Records what the form asked of its native window.
 class HeadlessFormPeer : public FormPeer {
-public:
+  public:
     explicit HeadlessFormPeer(WidgetForm& form);
     void moved() override { ++moves; }
     void visibilityChanged() override {}
@@ -70,7 +70,7 @@ public:
     int prepared = 0;
     std::vector<Stacking> stacking;
 
-private:
+  private:
     std::intptr_t handle_;
 };
 
