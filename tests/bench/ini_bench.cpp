@@ -44,7 +44,7 @@ std::string hugeText() {
 class TempFolder {
   public:
     TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "kelvara-bench-XXXXXX").string();
+        std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-bench-XXXXXX").string();
         if (mkdtemp(tmpl.data())) path_ = tmpl;
     }
     ~TempFolder() {
