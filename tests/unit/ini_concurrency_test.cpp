@@ -33,6 +33,10 @@ TEST(IniConcurrency, TwoProcessesLoseNoKeys) {
     std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-lock-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const fs::path dir = tmpl;
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() { fs::remove_all(dir); }
+    } cleanup{dir};
     const std::string file = (dir / "settings.ini").string();
     ASSERT_TRUE(settings::writeProfileString(file, "other", "kept", "yes"));
 
@@ -60,7 +64,6 @@ TEST(IniConcurrency, TwoProcessesLoseNoKeys) {
     }
     EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 2 + 1 + 2 * kWritesPerProcess);
     EXPECT_EQ(content.find("[Software\\Kelvara]"), content.rfind("[Software\\Kelvara]"));
-    fs::remove_all(dir);
 }
 
 }  // namespace
