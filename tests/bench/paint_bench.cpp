@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/mod_main.h"
@@ -34,6 +35,7 @@ struct Program {
     ~Program() {
         kelvara::unloadAllForms(false);
         tk::installToolkit(nullptr);
+        std::filesystem::remove_all(config);
     }
 };
 
