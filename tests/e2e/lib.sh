@@ -93,7 +93,7 @@ start_xvfb() {
 start_backdrop() {
     "$CLICK_TARGET" 1920x1080+0+0 "$BACKDROP" lower "$@" >"$E2E_DIR/backdrop.out" 2>&1 &
     E2E_PIDS+=($!)
-    wait_until 10 "the backdrop window" grep -q '^ready' "$E2E_DIR/backdrop.out" ||
+    wait_until 10 "the backdrop window" grep -qs '^ready' "$E2E_DIR/backdrop.out" ||
         fail "backdrop did not start"
 }
 
