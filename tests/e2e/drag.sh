@@ -13,9 +13,10 @@ wait_for_planet 450 356
 steps=()
 for i in $(seq 1 20); do steps+=(mousemove $((450 + i * 5)) $((356 + i * 3)) sleep 0.02); done
 xdotool mousemove 450 356 mousedown 1 "${steps[@]}" mouseup 1
-wait_until 10 "the position to be saved" has_setting_line 'maximiseFormX= 400' ||
-    fail "maximiseFormX is '$(setting maximiseFormX)', expected ' 400'"
-has_setting_line 'maximiseFormY= 260' || fail "maximiseFormY is '$(setting maximiseFormY)', expected ' 260'"
+# The two keys are written one after the other.
+saved() { has_setting_line 'maximiseFormX= 400' && has_setting_line 'maximiseFormY= 260'; }
+wait_until 10 "the position to be saved" saved ||
+    fail "position saved as '$(setting maximiseFormX)','$(setting maximiseFormY)', expected ' 400',' 260'"
 
 geometry=$(xdotool getwindowgeometry "$(planet_windows)" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
 [ "$geometry" = "400,260" ] || fail "window is at $geometry, expected 400,260"

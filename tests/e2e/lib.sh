@@ -42,8 +42,12 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "$E2E_XVFB_PID" ]; then
+        alive "$E2E_XVFB_PID" && echo "X server $DISPLAY is running" >&2 ||
+            echo "X server $DISPLAY has ended" >&2
+    fi
     local log
-    for log in "$E2E_DIR"/*.log; do
+    for log in "$E2E_DIR"/*.log "$E2E_DIR"/*.out; do
         [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }
     done
     [ -f "$SETTINGS" ] && { echo "--- settings.ini" >&2; cat "$SETTINGS" >&2; }
@@ -68,13 +72,14 @@ free_display() {
         ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
 }
 
-# A private X server on a random free display.
+# A private X server on a random free display; -noreset, since a server that
+# resets when its last client leaves refuses connections meanwhile.
 start_xvfb() {
     local attempt n
     for attempt in $(seq 20); do
         n=$((200 + RANDOM % 30000))
         free_display "$n" || continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
         E2E_XVFB_PID=$!
         export DISPLAY=:$n
         if wait_until 10 "Xvfb on :$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
@@ -94,7 +99,7 @@ start_backdrop() {
     "$CLICK_TARGET" 1920x1080+0+0 "$BACKDROP" lower "$@" >"$E2E_DIR/backdrop.out" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 10 "the backdrop window" grep -qs '^ready' "$E2E_DIR/backdrop.out" ||
-        fail "backdrop did not start"
+        fail "backdrop did not start on $DISPLAY"
 }
 
 # write_settings KEY=VALUE...: a settings file with just these keys.
