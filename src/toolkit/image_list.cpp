@@ -1,6 +1,8 @@
 #include "toolkit/image_list.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/paths.h"
 #include "text/vb_error.h"
@@ -31,6 +33,16 @@ SurfacePtr resample(cairo_surface_t* source, int width, int height, cairo_filter
     return out;
 }
 
+bool isPng(const std::string& path) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[8] = {};
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return got == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0;
+}
+
 std::vector<AlphaRun> runsOf(cairo_surface_t* s) {
     std::vector<AlphaRun> runs;
     const int w = cairo_image_surface_get_width(s);
@@ -53,7 +65,26 @@ std::vector<AlphaRun> runsOf(cairo_surface_t* s) {
 }  // namespace
 
 struct ImageList::Entry {
+    // Decoded on first use: a picture that is never shown costs no memory.
+    std::string path;
+    int want_width = 0, want_height = 0;
     SurfacePtr original;
+    bool undecodable = false;
+
+    cairo_surface_t* surface() {
+        if (!original && !undecodable && !path.empty()) {
+            SurfacePtr loaded(cairo_image_surface_create_from_png(path.c_str()));
+            if (cairo_surface_status(loaded.get()) != CAIRO_STATUS_SUCCESS) {
+                undecodable = true;
+                return nullptr;
+            }
+            if (want_width > 0 && want_height > 0) {
+                loaded = resample(loaded.get(), want_width, want_height, CAIRO_FILTER_GOOD);
+            }
+            original = std::move(loaded);
+        }
+        return original.get();
+    }
     struct Scaled {
         int width, height;
         cairo_filter_t filter;
@@ -69,7 +100,7 @@ struct ImageList::Entry {
             if (c.width == width && c.height == height && c.filter == filter) return c;
         }
         if (cache.size() >= 3) cache.erase(cache.begin());
-        cache.push_back({width, height, filter, resample(original.get(), width, height, filter)});
+        cache.push_back({width, height, filter, resample(surface(), width, height, filter)});
         return cache.back();
     }
 };
@@ -77,17 +108,14 @@ struct ImageList::Entry {
 ImageList::ImageList() = default;
 ImageList::~ImageList() = default;
 
-cairo_surface_t* ImageList::AddImage(const std::string& key, const std::string& path, int width,
-                                     int height) {
+void ImageList::AddImage(const std::string& key, const std::string& path, int width, int height) {
     const std::string real = platform::resolveCaseInsensitive(path);
-    SurfacePtr loaded(cairo_image_surface_create_from_png(real.c_str()));
-    if (cairo_surface_status(loaded.get()) != CAIRO_STATUS_SUCCESS) throw text::fileNotFound();
-    if (width > 0 && height > 0) loaded = resample(loaded.get(), width, height, CAIRO_FILTER_GOOD);
+    if (!isPng(real)) throw text::fileNotFound();
     auto entry = std::make_unique<Entry>();
-    entry->original = std::move(loaded);
-    cairo_surface_t* raw = entry->original.get();
+    entry->path = real;
+    entry->want_width = width;
+    entry->want_height = height;
     entries_[key] = std::move(entry);
-    return raw;
 }
 
 void ImageList::AddSurface(const std::string& key, cairo_surface_t* surface) {
@@ -102,7 +130,7 @@ bool ImageList::Exists(const std::string& key) const {
 
 cairo_surface_t* ImageList::Surface(const std::string& key) const {
     auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : it->second->original.get();
+    return it == entries_.end() ? nullptr : it->second->surface();
 }
 
 void ImageList::Clear() {
@@ -112,7 +140,9 @@ void ImageList::Clear() {
 cairo_surface_t* ImageList::Scaled(const std::string& key, int width, int height,
                                    cairo_filter_t filter) {
     auto it = entries_.find(key);
-    if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
+    if (it == entries_.end() || width <= 0 || height <= 0 || !it->second->surface()) {
+        return nullptr;
+    }
     return it->second->scaled(width, height, filter).surface.get();
 }
 
@@ -120,7 +150,7 @@ const std::vector<AlphaRun>& ImageList::OpaqueRuns(const std::string& key, int w
                                                    cairo_filter_t filter) {
     static const std::vector<AlphaRun> kNone;
     auto it = entries_.find(key);
-    if (it == entries_.end() || width <= 0 || height <= 0) return kNone;
+    if (it == entries_.end() || width <= 0 || height <= 0 || !it->second->surface()) return kNone;
     Entry::Scaled& s = it->second->scaled(width, height, filter);
     if (!s.has_runs) {
         s.runs = runsOf(s.surface.get());

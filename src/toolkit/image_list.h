@@ -26,15 +26,15 @@ class ImageList {
     ImageList(const ImageList&) = delete;
     ImageList& operator=(const ImageList&) = delete;
 
-    // Loads a PNG (path matched without regard to letter case) under key; width
-    // and height 0 keep the picture's own size. Throws VbError 53 when missing
-    // or undecodable. Returns the surface (owned by the list).
-    cairo_surface_t* AddImage(const std::string& key, const std::string& path, int width = 0,
-                              int height = 0);
+    // Registers a PNG (path matched without regard to letter case) under key;
+    // width and height 0 keep the picture's own size. Throws VbError 53 when the
+    // file is missing or not a PNG. Decoding waits for the first use.
+    void AddImage(const std::string& key, const std::string& path, int width = 0, int height = 0);
     // Registers an existing surface (takes a reference).
     void AddSurface(const std::string& key, cairo_surface_t* surface);
     bool Exists(const std::string& key) const;
-    cairo_surface_t* Surface(const std::string& key) const;  // nullptr when missing
+    // nullptr when missing or undecodable.
+    cairo_surface_t* Surface(const std::string& key) const;
     void Clear();
 
     // The picture resampled to width x height device pixels with the given

@@ -132,3 +132,21 @@ void BM_Drag100Moves(benchmark::State& state) {
 BENCHMARK(BM_Drag100Moves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Start-up of the program on the real pictures up to its first painted frame.
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program;
+        Surface target;
+        kelvara::planetForm().paint(target.cr);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(target.s));
+        state.PauseTiming();
+        program.root.imageList().Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
