@@ -8,6 +8,7 @@
 #include "shapes.h"
 #include "surface.h"
 #include "text_block.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -87,15 +88,6 @@ void write_about(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <images-folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        write_about(std::string(argv[1]) + "/about.png");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_about: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return runGenerator(argc, argv, "images",
+                        [](const std::string& dir) { write_about(dir + "/about.png"); });
 }

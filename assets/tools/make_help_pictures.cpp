@@ -12,6 +12,7 @@
 #include "shapes.h"
 #include "surface.h"
 #include "text_block.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -161,19 +162,10 @@ void write_background(const std::string& path, cairo_surface_t* planet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <images-folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const std::string dir = argv[1];
+    return runGenerator(argc, argv, "images", [](const std::string& dir) {
         Surface planet = paint_planet(640);
         write_background(dir + "/help-background.jpg", planet.get());
         Surface small = scaled_copy(planet.get(), 64, 64);
         write_help(dir + "/help.jpg", small.get());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_help_pictures: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

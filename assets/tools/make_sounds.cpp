@@ -5,6 +5,7 @@
 #include <string>
 
 #include "synth.h"
+#include "tool_main.h"
 #include "wav_file.h"
 
 namespace {
@@ -45,18 +46,9 @@ std::vector<double> ting() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <sounds-folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const std::string dir = argv[1];
+    return runGenerator(argc, argv, "sounds", [](const std::string& dir) {
         write_wav(dir + "/till.wav", till());
         write_wav(dir + "/lock.wav", lock());
         write_wav(dir + "/ting.wav", ting());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_sounds: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -8,6 +8,7 @@
 
 #include "surface.h"
 #include "tab_symbols.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ Surface clicked_icon(std::string_view stem, const Shade& shade, int px) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <images-folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const std::string dir = argv[1];
+    return runGenerator(argc, argv, "images", [](const std::string& dir) {
         for (std::string_view stem : kTabStems) {
             for (const Shade& shade : kShades) {
                 const std::string base =
@@ -97,9 +93,5 @@ int main(int argc, char** argv) {
                           base + "600-clicked.jpg");
             }
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_tab_icons: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }
