@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_run[@]}" \
   "${kelvara_packages_test[@]}"
+kelvara_ensure_comma_locale
 jobs=$(nproc)
 
 echo "== layout (clang-format)"

@@ -5,7 +5,7 @@
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
   libgdk-pixbuf-2.0-dev fp-utils)
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core)
-kelvara_packages_test=(libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format)
+kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format)
 
 kelvara_install_missing() {
   local missing=()
@@ -25,4 +25,13 @@ kelvara_install_missing() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
     { echo "error: could not install ${missing[*]}" >&2; return 1; }
+}
+
+# A locale with a decimal comma, so the number rules are tested against one.
+kelvara_ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$' && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 ||
+    echo "note: could not generate de_DE.UTF-8; the locale test will be skipped"
 }
