@@ -13,7 +13,8 @@ tk::SingleWindow<FrmTimer> g_window;
 }
 
 FrmTimer::FrmTimer()
-    : rotationTimer(tk::Cairo().createTimer(2500)),
+    : tk::Window("frmTimer"),
+      rotationTimer(tk::Cairo().createTimer(2500)),
       settingsTimer(tk::Cairo().createTimer(6000)),
       revealWidgetTimer(tk::Cairo().createTimer(5000)) {
     rotationTimer->on_tick = [] { rotationTimer_Timer(); };

@@ -2,11 +2,12 @@
 #include <memory>
 
 #include "toolkit/timer.h"
+#include "toolkit/window.h"
 
 namespace kelvara {
 
 // The invisible window that carries the three background timers.
-class FrmTimer {
+class FrmTimer : public tk::Window {
   public:
     FrmTimer();
     void Form_Load() {}

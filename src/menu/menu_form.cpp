@@ -48,7 +48,7 @@ void writeSetting(const char* key, const std::string& value) {
 
 }  // namespace
 
-MenuForm::MenuForm() {
+MenuForm::MenuForm() : tk::Window("menuForm") {
     // Display order; the captions are the program's own texts.
     struct Row {
         const char* name;
@@ -96,9 +96,9 @@ MenuForm::MenuForm() {
 }
 
 void MenuForm::Form_Load() {
-    width_twips_ = 1;
-    height_twips_ = 1;
-    visible_ = false;
+    Width(1);
+    Height(1);
+    Visible(false);
 }
 
 void MenuForm::popupMainMenu() {

@@ -1,10 +1,11 @@
 #pragma once
 #include "toolkit/menu.h"
+#include "toolkit/window.h"
 
 namespace kelvara {
 
 // The never-shown window that owns the context menu.
-class MenuForm {
+class MenuForm : public tk::Window {
   public:
     MenuForm();
     void Form_Load();
@@ -15,8 +16,6 @@ class MenuForm {
     tk::MenuItem& mnuMainMenu() { return root_; }
     // An item by name; throws error 91 for an unknown name.
     tk::MenuItem& item(const char* name);
-    int WidthTwips() const { return width_twips_; }
-    bool Visible() const { return visible_; }
 
     void mnuAbout_Click();
     void mnuProgramPreferences_Click();
@@ -38,9 +37,6 @@ class MenuForm {
 
   private:
     tk::MenuItem root_{"mnuMainMenu", "mainmenu"};
-    int width_twips_ = 0;
-    int height_twips_ = 0;
-    bool visible_ = false;
 };
 
 MenuForm& menuForm();

@@ -53,6 +53,10 @@ TEST_F(ContextMenuTest, TreeInDisplayOrder) {
                                         "Download Latest Version from Github", "Contact Support",
                                         "Chat about the widget on Facebook", "Open Help CHM"}));
     EXPECT_FALSE(item("mnuEditWidget").Visible());  // debug is off
+    // The owner window itself is a 1 x 1 twip window that is never shown.
+    EXPECT_EQ(menuForm().Width(), 1);
+    EXPECT_EQ(menuForm().Height(), 1);
+    EXPECT_FALSE(menuForm().Visible());
     EXPECT_TRUE(item("mnuTurnFunctionsOn").Checked());
 }
 
