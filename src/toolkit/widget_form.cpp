@@ -67,7 +67,6 @@ void WidgetForm::ShowInTaskbar(bool on) {
 }
 
 void WidgetForm::SetStacking(Stacking level) {
-    stacking_ = level;
     if (peer_) peer_->stackingRequested(level);
 }
 

@@ -44,9 +44,8 @@ class WidgetForm {
     void WindowState(int state);
     bool ShowInTaskbar() const { return taskbar_; }
     void ShowInTaskbar(bool on);
-    // The window-level request (bottom / top / topmost); remembered for the binder.
+    // The window-level request (bottom / top / topmost).
     void SetStacking(Stacking level);
-    Stacking LastStacking() const { return stacking_; }
     int RootBackColor() const { return root_back_colour_; }
     void RootBackColor(int colour) { root_back_colour_ = colour; }
     // The argument-less preparation call before first showing.
@@ -92,7 +91,6 @@ class WidgetForm {
     bool visible_ = false;
     int window_state_ = 0;
     bool taskbar_ = true;
-    Stacking stacking_ = Stacking::Top;
     int root_back_colour_ = -1;
     std::vector<PaintedImage> painted_;
     WidgetCollection widgets_;
