@@ -100,7 +100,8 @@ struct ImageList::Entry {
             if (c.width == width && c.height == height && c.filter == filter) return c;
         }
         if (cache.size() >= 3) cache.erase(cache.begin());
-        cache.push_back({width, height, filter, resample(surface(), width, height, filter)});
+        cache.push_back(
+            {width, height, filter, resample(surface(), width, height, filter), false, {}});
         return cache.back();
     }
 };
