@@ -135,7 +135,7 @@ void checkFirstTime() {
         ModuleState& s = state();
         if (s.firstTimeRun != "true") return;
         s.firstTimeRun = "false";
-        sPutINISetting(s.settingsSection, "firstTimeRun", s.firstTimeRun, s.settingsFile);
+        saveSetting("firstTimeRun", s.firstTimeRun);
     });
 }
 

@@ -45,8 +45,8 @@ void Form_Unload() {
     step([&] { s.maximiseFormX = text::singleText(static_cast<float>(planetForm().Left())); });
     step([&] { s.maximiseFormY = text::singleText(static_cast<float>(planetForm().Top())); });
     step([&] {
-        sPutINISetting(s.settingsSection, "maximiseFormX", s.maximiseFormX, s.settingsFile);
-        sPutINISetting(s.settingsSection, "maximiseFormY", s.maximiseFormY, s.settingsFile);
+        saveSetting("maximiseFormX", s.maximiseFormX);
+        saveSetting("maximiseFormY", s.maximiseFormY);
     });
     step([] { unloadAllForms(true); });
 }

@@ -42,10 +42,6 @@ void openWebPage(const std::string& question, const char* address) {
     shellExecute("Open", address, platform::appFolder());
 }
 
-void writeSetting(const char* key, const std::string& value) {
-    sPutINISetting(state().settingsSection, key, value, state().settingsFile);
-}
-
 }  // namespace
 
 MenuForm::MenuForm() : tk::Window("menuForm") {
@@ -236,7 +232,7 @@ void MenuForm::mnuSwitchOff_Click() {
         item("mnuSwitchOff").Checked(true);
         item("mnuTurnFunctionsOn").Checked(false);
         state().gaugeFunctions = "0";
-        writeSetting("gaugeFunctions", state().gaugeFunctions);
+        saveSetting("gaugeFunctions", state().gaugeFunctions);
     });
 }
 
@@ -246,7 +242,7 @@ void MenuForm::mnuTurnFunctionsOn_Click() {
         item("mnuSwitchOff").Checked(false);
         item("mnuTurnFunctionsOn").Checked(true);
         state().gaugeFunctions = "1";
-        writeSetting("gaugeFunctions", state().gaugeFunctions);
+        saveSetting("gaugeFunctions", state().gaugeFunctions);
     });
 }
 
@@ -262,7 +258,7 @@ void MenuForm::mnuLockWidget_Click() {
             state().preventDragging = "0";
             planetWidget().Locked(false);
         }
-        writeSetting("preventDragging", state().preventDragging);
+        saveSetting("preventDragging", state().preventDragging);
     });
 }
 
@@ -271,7 +267,7 @@ void MenuForm::mnuHideWidget_Click() {
         planetWidget().Hidden(true);
         frmTimer().revealWidgetTimer->Enabled(true);
         state().widgetHidden = "1";
-        writeSetting("widgetHidden", state().widgetHidden);
+        saveSetting("widgetHidden", state().widgetHidden);
     });
 }
 

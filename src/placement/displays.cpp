@@ -63,15 +63,8 @@ void createFormOnCurrentDisplay() {
 
 void makeVisibleFormElements() {
     platform::Steps step("makeVisibleFormElements", kModule1);
-    ModuleState& s = state();
-    step([&] {
-        planetForm().Left(text::leadingNumber(
-            fGetINISetting(s.settingsSection, "maximiseFormX", s.settingsFile)));
-    });
-    step([&] {
-        planetForm().Top(text::leadingNumber(
-            fGetINISetting(s.settingsSection, "maximiseFormY", s.settingsFile)));
-    });
+    step([&] { planetForm().Left(text::leadingNumber(readSetting("maximiseFormX"))); });
+    step([&] { planetForm().Top(text::leadingNumber(readSetting("maximiseFormY"))); });
     step([] { planetForm().Show(); });
 }
 

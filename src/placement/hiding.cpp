@@ -34,7 +34,7 @@ void handleUnhideMode(const std::string& commandLine) {
     ModuleState& s = state();
     step([&] {
         s.unhideRequest = "true";
-        sPutINISetting(s.settingsSection, "unhide", s.unhideRequest, s.settingsFile);
+        saveSetting("unhide", s.unhideRequest);
     });
     step([] { Form_Unload(); });
 }
@@ -53,7 +53,7 @@ void revealWidgetTimer_Timer() {
     step([] { frmTimer().revealWidgetTimer->Enabled(false); });
     step([&] {
         s.widgetHidden = "0";
-        sPutINISetting(s.settingsSection, "widgetHidden", s.widgetHidden, s.settingsFile);
+        saveSetting("widgetHidden", s.widgetHidden);
     });
 }
 

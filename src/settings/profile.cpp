@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 #include "settings/ini_file.h"
+#include "settings/module_state.h"
 
 namespace kelvara {
 
@@ -21,6 +22,14 @@ void sPutINISetting(const std::string& section, const std::string& key,
     } else {
         settings::writeProfileString(file, section, key, std::nullopt);
     }
+}
+
+std::string readSetting(const std::string& key) {
+    return fGetINISetting(state().settingsSection, key, state().settingsFile);
+}
+
+void saveSetting(const std::string& key, const std::optional<std::string>& value) {
+    sPutINISetting(state().settingsSection, key, value, state().settingsFile);
 }
 
 bool fFExists(const std::string& path) {

@@ -13,6 +13,10 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file);
 
+// The same for the program's own section and file (settingsSection, settingsFile).
+std::string readSetting(const std::string& key);
+void saveSetting(const std::string& key, const std::optional<std::string>& value);
+
 // True when a file exists at path and can be opened (a folder gives false).
 bool fFExists(const std::string& path);
 // True when path exists and is a folder.

@@ -16,10 +16,10 @@ const platform::Unit kUnit{platform::UnitKind::Form, "frmTimer"};
 void settingsTimer_Timer() {
     platform::Steps step("settingsTimer_Timer", kUnit);
     ModuleState& s = state();
-    step([&] { s.unhideRequest = fGetINISetting(s.settingsSection, "unhide", s.settingsFile); });
+    step([&] { s.unhideRequest = readSetting("unhide"); });
     if (s.unhideRequest != "true") return;
     step([] { planetWidget().Hidden(false); });
-    step([&] { sPutINISetting(s.settingsSection, "unhide", std::nullopt, s.settingsFile); });
+    step([&] { saveSetting("unhide", std::nullopt); });
 }
 
 }  // namespace kelvara

@@ -114,10 +114,8 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
         state().maximiseFormY = text::singleText(static_cast<float>(planetForm_->Top()));
     });
     step([&] {
-        sPutINISetting(state().settingsSection, "maximiseFormX", state().maximiseFormX,
-                       state().settingsFile);
-        sPutINISetting(state().settingsSection, "maximiseFormY", state().maximiseFormY,
-                       state().settingsFile);
+        saveSetting("maximiseFormX", state().maximiseFormX);
+        saveSetting("maximiseFormY", state().maximiseFormY);
     });
 }
 
