@@ -3,11 +3,17 @@
 #include <gtk/gtk.h>
 
 #include "toolkit/gtk/gtk_form_peer.h"
+#include "toolkit/headless/headless_window_peer.h"
 
 namespace tk {
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<GtkFormPeer>(form);
+}
+
+std::unique_ptr<WindowPeer> GtkBackend::createWindowPeer(Window& window) {
+    // Until the GTK window binder lands, forms windows record only.
+    return std::make_unique<HeadlessWindowPeer>(window);
 }
 
 bool GtkBackend::loopRunning() const {

@@ -16,6 +16,7 @@ class GtkBackend : public Backend {
     ~GtkBackend() override = default;
 
     std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;
+    std::unique_ptr<WindowPeer> createWindowPeer(Window& window) override;
     void popupMenu(MenuItem& root) override { menu_.popup(root); }
     bool loopRunning() const override;
     void runLoop() override;
