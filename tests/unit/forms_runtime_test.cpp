@@ -6,6 +6,7 @@
 
 #include "support/program_fixture.h"
 #include "text/vb_error.h"
+#include "toolkit/forms/access_keys.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/headless/headless_window_peer.h"
@@ -438,6 +439,20 @@ TEST_F(FormsRuntime, AWindowWithoutOwnerUnloadsToItsUnrealisedState) {
     EXPECT_FALSE(window.Visible());
     EXPECT_FALSE(window.realised());
     EXPECT_EQ(window.Controls().Count(), 10);  // the model stays
+}
+
+TEST(AccessKeys, ClassicCaptionsBecomeGtkMnemonics) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Save", "_Save"},
+        {"Debug &Info.", "Debug _Info."},
+        {"10  && 11", "10  & 11"},
+        {"snake_case", "snake__case"},
+        {"&&&Close", "&_Close"},
+        {"trailing &", "trailing "},
+        {"", ""},
+    };
+    for (const auto& [caption, mnemonic] : cases)
+        EXPECT_EQ(mnemonicOf(caption), mnemonic) << caption;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtk/gtk.h>
 
+#include <cmath>
+
+#include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
-#include "toolkit/headless/headless_window_peer.h"
 
 namespace tk {
 
@@ -12,8 +14,13 @@ std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
 }
 
 std::unique_ptr<WindowPeer> GtkBackend::createWindowPeer(Window& window) {
-    // Until the GTK window binder lands, forms windows record only.
-    return std::make_unique<HeadlessWindowPeer>(window);
+    // Twips per pixel as the program measures it: 1440 / the screen's dpi.
+    double dpi = 96;
+    if (GdkScreen* screen = gdk_screen_get_default()) {
+        const double resolution = gdk_screen_get_resolution(screen);
+        if (resolution > 0) dpi = std::lround(resolution);
+    }
+    return std::make_unique<GtkWindowPeer>(window, static_cast<int>(std::lround(1440.0 / dpi)));
 }
 
 bool GtkBackend::loopRunning() const {
