@@ -354,26 +354,31 @@ std::string resolveLinks(std::string path) {
 }
 
 // Who a written file belongs to. A replaced file keeps its owner, group and mode.
-// A new file is the writer's, except that root (the program run through sudo once)
-// gives it to the folder's owner: the user's settings must never become root's.
+// A new file is the writer's as created, except that root (the program run through
+// sudo once) gives it to the folder's owner: the user's settings must never become
+// root's.
 struct Ownership {
+    bool keep = false;  // false: leave owner and group as created
     uid_t uid = 0;
     gid_t gid = 0;
     mode_t mode = 0600;
 };
 
 Ownership ownershipOf(const struct stat& st) {
-    return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+    return {true, st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
 }
 
 Ownership newFileOwnership(const std::string& folder) {
     struct stat st {};
-    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) return {st.st_uid, st.st_gid};
-    return {::geteuid(), ::getegid()};
+    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
+        return {true, st.st_uid, st.st_gid};
+    }
+    return {};
 }
 
 // Gives fd to owner. A group that cannot be kept only matters when it has access.
 bool takeOwnership(int fd, const Ownership& owner) {
+    if (!owner.keep) return true;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     if (st.st_uid == owner.uid && st.st_gid == owner.gid) return true;
@@ -513,6 +518,19 @@ bool writeBatch(const std::string& path, std::string_view section,
 }
 
 }  // namespace
+
+bool createSettingsFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0) return errno == EEXIST;
+    Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    return dir.get() >= 0 && takeOwnership(dir.get(), newFileOwnership(folderOf(path)));
+}
+
+bool createEmptySettingsFile(const std::string& path) {
+    // O_EXCL: a file that exists but cannot be opened is never truncated.
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fd.get() < 0) return errno == EEXIST;
+    return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
+}
 
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key) {

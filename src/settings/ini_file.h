@@ -64,4 +64,10 @@ bool writeProfileString(const std::string& path, std::string_view section, std::
 bool writeProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileWrite> writes);
 
+// The settings folder (0700) and an empty settings file (0600), each created only
+// when nothing exists at path yet, never truncating. What root creates belongs to
+// the owner of the folder it is created in. False when it cannot be created.
+bool createSettingsFolder(const std::string& path);
+bool createEmptySettingsFile(const std::string& path);
+
 }  // namespace settings

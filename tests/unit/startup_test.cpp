@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -101,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair<std::string, std::string>{"kelvara", "settings.ini"},
                       std::pair<std::string, std::string>{"Kelvara", "Settings.ini"},
                       std::pair<std::string, std::string>{"KELVARA", "SETTINGS.INI"}));
+
+// The program run once through sudo must not hand the user's settings to root.
+TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to start as root for another user";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(config_home.c_str(), kNobody, kNobody), 0);
+    start();
+    EXPECT_TRUE(prompts().empty()) << prompts().front();
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    for (const std::string& path :
+         {config_home + "/Kelvara", settingsPath(), settingsPath() + ".lock"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_uid, kNobody) << path;
+        EXPECT_EQ(st.st_gid, kNobody) << path;
+    }
+}
 
 TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {
     writeIni("firstTimeRun", "True");
