@@ -527,7 +527,7 @@ bool createSettingsFolder(const std::string& path) {
 
 bool createEmptySettingsFile(const std::string& path) {
     // O_EXCL: a file that exists but cannot be opened is never truncated.
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() < 0) return errno == EEXIST;
     return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
 }
