@@ -20,6 +20,18 @@ namespace fs = std::filesystem;
 constexpr int kWritesPerProcess = 500;
 const char* const kSection = "Software\\Kelvara";
 
+// A private folder for one test, removed afterwards.
+struct ScratchFolder {
+    fs::path dir;
+    ScratchFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-conc-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) dir = tmpl;
+    }
+    ~ScratchFolder() {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+};
+
 // Writes keys <prefix>0 ... <prefix>499 with values derived from the index, one by
 // one or in batches of five, and rewrites the shared key each time (a no-op once
 // written, so it runs without the lock beside the other copy's locked writes).
@@ -44,14 +56,9 @@ bool writeSeries(const std::string& file, char prefix, bool batched) {
 // Two running copies (the unhide channel) write the same file at once; the lock
 // across read-modify-write must keep every key of both.
 TEST(IniConcurrency, TwoProcessesLoseNoKeys) {
-    std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-lock-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
-    struct Cleanup {
-        fs::path dir;
-        ~Cleanup() { fs::remove_all(dir); }
-    } cleanup{dir};
-    const std::string file = (dir / "settings.ini").string();
+    const ScratchFolder scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string file = (scratch.dir / "settings.ini").string();
     ASSERT_TRUE(settings::writeProfileString(file, "other", "kept", "yes"));
 
     pid_t child = fork();
@@ -108,13 +115,9 @@ std::string newTemporary(const fs::path& dir, const std::vector<std::string>& kn
 // A writer killed mid-write leaves its temporary copy behind; the file itself is
 // always one whole version, and the next writer clears the leftovers under the lock.
 TEST(IniConcurrency, KilledWritersLeaveNoTornFileAndNothingBehind) {
-    std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
-    struct Cleanup {
-        fs::path dir;
-        ~Cleanup() { fs::remove_all(dir); }
-    } cleanup{dir};
+    const ScratchFolder scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const fs::path& dir = scratch.dir;
     const std::string file = (dir / "settings.ini").string();
     // Large enough that a write spends a while in its temporary file.
     const std::string filler(8u << 20, 'x');
