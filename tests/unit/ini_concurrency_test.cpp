@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -134,10 +135,11 @@ TEST(IniConcurrency, KilledWritersLeaveNoTornFileAndNothingBehind) {
                 settings::writeProfileString(file, kSection, "n", std::to_string(round * 1000 + i));
             }
         }
-        // Kill as soon as the child's own temporary file shows (the loop bound only
+        // Kill as soon as the child's own temporary file shows (the deadline only
         // guards against a hang).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         std::string temp;
-        for (long spins = 0; temp.empty() && spins < 50'000'000; ++spins) {
+        while (temp.empty() && std::chrono::steady_clock::now() < deadline) {
             temp = newTemporary(dir, known);
             if (temp.empty()) sched_yield();
         }
