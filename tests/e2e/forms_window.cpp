@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/linux/linux_dialogs.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/menu.h"
@@ -96,7 +97,11 @@ class FrmFormsTest : public tk::Window {
         auto& sli = control<tk::Slider>("sliSize");
         sli.on_change = [&sli] { say("sli " + std::to_string(sli.Value())); };
         sli.on_click = [] { say("sli click"); };
-        control<tk::CommandButton>("btnSave").on_click = [] { say("click btnSave"); };
+        control<tk::CommandButton>("btnSave").on_click = [] {
+            say("click btnSave");
+            platform::LinuxDialogs().msgBox("Saved.", 0, "");
+            say("msgbox closed");
+        };
         control<tk::CommandButton>("btnClose").on_click = [this] {
             say("click btnClose");
             Unload();  // destroys this window from inside its own handler

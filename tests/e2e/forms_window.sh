@@ -90,6 +90,20 @@ wait_until 5 "window right-click" grep -q '^mousedown window 2' "$OUT" ||
 xdotool key Escape
 sleep 0.3
 
+# A message box raised from the window belongs to it.
+forms_id=$(xdotool search --onlyvisible --name '^Forms Test$' | head -1)
+[ -n "$forms_id" ] || fail "no window titled 'Forms Test'"
+xdotool mousemove $(centre btnSave) click 1
+wait_until 5 "save" seen "click btnSave" || fail "a click on Save raised nothing"
+wait_until 10 "the message box" xdotool search --onlyvisible --name '^Kelvara$' >/dev/null ||
+    fail "no message box"
+box_id=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
+xprop -id "$box_id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$forms_id")" ||
+    fail "the message box is not transient for the window: $(xprop -id "$box_id" WM_TRANSIENT_FOR)"
+xdotool windowactivate --sync "$box_id" 2>/dev/null || xdotool windowfocus "$box_id"
+xdotool key Return
+wait_until 5 "message box closed" seen "msgbox closed" || fail "the message box stayed"
+
 # Alt+C: "&Close" unloads the window from inside its own handler.
 xdotool key alt+c
 wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
