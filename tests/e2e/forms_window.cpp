@@ -159,6 +159,10 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             // A value set from code raises its event once and never echoes back.
             g_window.get().control<tk::TextBox>("txtName").Text("from code");
             g_window.get().control<tk::CheckBox>("chkOn").Value(1);
+            // Colour and font from code after the first paint: the style is regenerated.
+            auto& big = g_window.get().control<tk::Label>("lblName", 1);
+            big.ForeColor(0xFF0000);  // COLORREF blue
+            big.FontBold(true);
             say("shown");
             return G_SOURCE_REMOVE;
         },

@@ -52,6 +52,13 @@ for probe in "$((wx + 306))+$((wy + 144))" "$((wx + 341))+$((wy + 179))"; do
         fail "no picture at $probe"
 done
 
+# The label coloured from code after the first paint shows blue text.
+sleep 0.5
+import -window root "$E2E_DIR/forms2.png"
+read -r lx ly lw lh <<<"$(rect 'lblName(1)')"
+$CONVERT "$E2E_DIR/forms2.png" -crop "${lw}x$lh+$lx+$ly" -depth 8 txt:- |
+    grep -qE '#[0-3][0-9A-F][0-3][0-9A-F][C-F][0-9A-F]' || fail "the label's new colour is not shown"
+
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
 
