@@ -47,6 +47,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
     connectWindowSignals();
     captionChanged();
     moved();
+    if (window_.WindowState() != 0) windowStateChanged();
     g_focus_order.push_back(this);
 }
 
