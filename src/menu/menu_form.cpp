@@ -30,19 +30,30 @@ int msgBox(const std::string& prompt, int style, const std::string& title = "") 
     return d ? d->msgBox(prompt, style, title) : platform::msgbox::kNo;
 }
 
-int shellExecute(const std::string& verb, const std::string& file, const std::string& dir) {
+int shellExecute(const std::string& verb, const std::string& file, const std::string& dir,
+                 std::intptr_t owner = 0) {
     platform::Shell* shell = platform::services().shell;
-    return shell ? shell->execute(0, verb, file, "", dir, platform::kShowNormal) : 0;
-}
-
-// Asks first; opens the page only on Yes.
-void openWebPage(const std::string& question, const char* address) {
-    using namespace platform::msgbox;
-    if (msgBox(question, kYesNo | kExclamation, platform::kAppTitle) != kYes) return;
-    shellExecute("Open", address, platform::appFolder());
+    return shell ? shell->execute(owner, verb, file, "", dir, platform::kShowNormal) : 0;
 }
 
 }  // namespace
+
+void openWebPage(const std::string& question, const char* address, std::intptr_t owner) {
+    using namespace platform::msgbox;
+    if (msgBox(question, kYesNo | kExclamation, platform::kAppTitle) != kYes) return;
+    shellExecute("Open", address, platform::appFolder(), owner);
+}
+
+void openHelpFile(std::intptr_t owner) {
+    const std::string help =
+        platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
+    if (fFExists(help)) {
+        shellExecute("Open", help, platform::appFolder(), owner);
+    } else {
+        msgBox("The help file - Help.chm - is missing from the help folder.",
+               platform::msgbox::kOkOnly);
+    }
+}
 
 MenuForm::MenuForm() : tk::Window("menuForm") {
     // Display order; the captions are the program's own texts.
@@ -178,16 +189,7 @@ void MenuForm::mnuHelpSplash_Click() {
 }
 
 void MenuForm::mnuHelpHTM_Click() {
-    platform::guarded("mnuHelpHTM_Click", kUnit, [] {
-        const std::string help =
-            platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
-        if (fFExists(help)) {
-            shellExecute("Open", help, platform::appFolder());
-        } else {
-            msgBox("The help file - Help.chm - is missing from the help folder.",
-                   platform::msgbox::kOkOnly);
-        }
-    });
+    platform::guarded("mnuHelpHTM_Click", kUnit, [] { openHelpFile(0); });
 }
 
 void MenuForm::mnuAppFolder_Click() {
@@ -234,6 +236,7 @@ void MenuForm::mnuSwitchOff_Click() {
         item("mnuTurnFunctionsOn").Checked(false);
         state().gaugeFunctions = "0";
         saveSetting("gaugeFunctions", state().gaugeFunctions);
+        mirrorWidgetStateInPrefs();
     });
 }
 
@@ -244,6 +247,7 @@ void MenuForm::mnuTurnFunctionsOn_Click() {
         item("mnuTurnFunctionsOn").Checked(true);
         state().gaugeFunctions = "1";
         saveSetting("gaugeFunctions", state().gaugeFunctions);
+        mirrorWidgetStateInPrefs();
     });
 }
 
@@ -260,6 +264,7 @@ void MenuForm::mnuLockWidget_Click() {
             planetWidget().Locked(false);
         }
         saveSetting("preventDragging", state().preventDragging);
+        mirrorWidgetStateInPrefs();
     });
 }
 
@@ -269,6 +274,7 @@ void MenuForm::mnuHideWidget_Click() {
         frmTimer().revealWidgetTimer->Enabled(true);
         state().widgetHidden = "1";
         saveSetting("widgetHidden", state().widgetHidden);
+        mirrorWidgetStateInPrefs();
     });
 }
 

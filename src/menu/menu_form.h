@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "toolkit/menu.h"
 #include "toolkit/window.h"
 
@@ -46,5 +49,9 @@ void unloadMenuForm();
 // Shared with the preferences window.
 void mnuCoffee_ClickEvent();
 void mnuSupport_ClickEvent();
+// Asks the Yes/No question and opens address only on Yes.
+void openWebPage(const std::string& question, const char* address, std::intptr_t owner = 0);
+// Help.chm with its default handler, or the box saying it is missing.
+void openHelpFile(std::intptr_t owner);
 
 }  // namespace kelvara

@@ -3,6 +3,7 @@
 #include "app/frm_timer.h"
 #include "app/module1.h"
 #include "platform/error_box.h"
+#include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -55,6 +56,7 @@ void revealWidgetTimer_Timer() {
         s.widgetHidden = "0";
         saveSetting("widgetHidden", s.widgetHidden);
     });
+    step([] { mirrorWidgetStateInPrefs(); });
 }
 
 }  // namespace kelvara

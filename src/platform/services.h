@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // OS services behind narrow interfaces. main.cpp installs the Linux ones, tests
 // install the recording ones from platform/headless.
@@ -38,11 +40,35 @@ class Sound {
     virtual void playFile(const std::string& path) = 0;
 };
 
+struct FileFilter {
+    std::string name;     // "Text Files"
+    std::string pattern;  // "*.txt"
+};
+
+// What a file picker shows. A name that does not exist may be confirmed.
+struct FilePickRequest {
+    std::string title;
+    std::string initialFolder;  // "" = the dialog's own default
+    std::vector<FileFilter> filters;
+    int filterIndex = 1;  // 1-based, the filter chosen at the start
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // Modal message box; returns msgbox::kOk / kYes / kNo.
     virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
+    // Modal file picker; the chosen full path, or nothing when cancelled.
+    virtual std::optional<std::string> pickFile(const FilePickRequest& request) = 0;
+};
+
+// Starting the program when the user logs in (the classic "Run" value).
+class StartAtLogin {
+  public:
+    virtual ~StartAtLogin() = default;
+    // Creates or updates the entry `name` that runs `program`; a disabled entry
+    // is kept, switched off, never removed. Returns "" or why it failed.
+    virtual std::string save(const std::string& name, const std::string& program, bool enabled) = 0;
 };
 
 class Screen {
@@ -69,6 +95,7 @@ struct Services {
     Dialogs* dialogs = nullptr;
     Screen* screen = nullptr;
     Process* process = nullptr;
+    StartAtLogin* startAtLogin = nullptr;
 };
 
 Services& services();

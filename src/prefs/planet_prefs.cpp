@@ -74,8 +74,9 @@ void PlanetPrefs::Form_Load() {
         control<tk::CommandButton>("btnSave").Enabled(false);
         readPrefsPosition(*this);
         setframeHeights();
-        // setPrefsTooltips, populatePrefsComboBoxes and adjustPrefsControls
-        // come here, in this order, with the tooltips and the controls' values.
+        // setPrefsTooltips comes here with the tooltips.
+        populatePrefsComboBoxes();
+        adjustPrefsControls();
         adjustPrefsTheme();
         positionPrefsFramesButtons();
         showLastTab();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "toolkit/forms/forms.h"
@@ -46,6 +47,39 @@ class PlanetPrefs : public tk::Window {
     void adjustPrefsTheme();
     void setIconImagesDark();
 
+    // Controls: lists and loading (prefs_controls_load.cpp), change handlers
+    // (prefs_control_events.cpp), Save (prefs_save.cpp).
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+    void btnSave_Click();
+    // The module state changed behind the controls (Ctrl + wheel, the menu,
+    // the timed reveal): the controls follow, the Save button stays as it is.
+    void mirrorWidgetState();
+    void chkShowTaskbar_Click();
+    void chkEnableBalloonTooltips_Click();
+    void chkIgnoreMouse_Click();
+    void chkPreventDragging_Click();
+    void chkWidgetHidden_Click();
+    void cmbAspectHidden_Click();
+    void cmbDebug_Click();
+    void cmbScrollWheelDirection_Click();
+    void cmbWidgetPosition_Click();
+    void sliGaugeSize_Change();
+    void sliOpacity_Change();
+    // Controls whose stored value they could not take at load: Save keeps
+    // those settings until the control is changed.
+    const std::set<std::string>& unloadedControls() const { return unloaded_; }
+
+    // Buttons, link and file pickers (prefs_actions.cpp).
+    void btnOpenFile_Click();
+    void btnDefaultEditor_Click();
+    void btnHelp_Click();
+    void btnDonate_Click();
+    void btnFacebook_Click();
+    void btnUpdate_Click();
+    void btnAboutDebugInfo_Click();
+    void lblGitHub_DblClick();
+
     // The right-click menu.
     tk::MenuItem& prefsMnuPopmenu() { return menu_; }
     void mnuAbout_Click();
@@ -64,6 +98,12 @@ class PlanetPrefs : public tk::Window {
     void connectTabIcons();
     void connectRightClicks();
     void connectMouseMoves();
+    void connectControlEvents();
+    void connectActions();
+    void enableSave();
+    // One control of adjustPrefsControls, reported with its line on failure.
+    void loadBoundControl(int line, const char* name);
+    void pickFileInto(const char* box, const char* procedure);
     // The mouse moved over a panel's outer or inner frame.
     void panelFrameMouseMove(tk::Control& frame);
     void showScrollbarCover(bool on);
@@ -74,6 +114,8 @@ class PlanetPrefs : public tk::Window {
     int icon_set_size_ = 600;
     std::unique_ptr<tk::Timer> position_timer_;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
+    std::set<std::string> unloaded_;
+    bool mirroring_ = false;
 };
 
 // Entry points for the rest of the program.
@@ -91,5 +133,8 @@ void makeProgramPreferencesAvailable();
 void readPrefsPosition(PlanetPrefs& window);
 // The window's position written to the settings, in the normal state only.
 void writePrefsPosition(PlanetPrefs& window);
+// Called where the size, lock, hidden state or functions switch change outside
+// the window: a loaded window's controls follow, so a Save keeps the change.
+void mirrorWidgetStateInPrefs();
 
 }  // namespace kelvara

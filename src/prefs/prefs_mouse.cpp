@@ -20,6 +20,8 @@ void PlanetPrefs::connectEvents() {
     connectTabIcons();
     connectRightClicks();
     connectMouseMoves();
+    connectControlEvents();
+    connectActions();
     control<tk::CommandButton>("btnCancel").on_click = [this] { btnCancel_Click(); };
 }
 

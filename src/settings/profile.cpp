@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/error_box.h"
 #include "platform/paths.h"
+#include "platform/services.h"
 #include "settings/ini_file.h"
 #include "settings/module_state.h"
+#include "text/vb_error.h"
 
 namespace kelvara {
 
@@ -32,6 +35,15 @@ bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>
         batch.push_back({key, value ? std::optional<std::string_view>(*value) : std::nullopt});
     }
     return settings::writeProfileStrings(file, section, batch);
+}
+
+void savestring(const std::string& name, const std::string& program, bool enabled) {
+    platform::guarded("savestring", {platform::UnitKind::Module, "Module1"}, [&] {
+        platform::StartAtLogin* service = platform::services().startAtLogin;
+        if (!service) return;
+        const std::string failure = service->save(name, program, enabled);
+        if (!failure.empty()) throw text::VbError(75, failure);
+    });
 }
 
 std::string readSetting(const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
+#include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "text/numbers.h"
 #include "text/vb_error.h"
@@ -106,6 +107,7 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) 
         const double step = LineOffset * 0.02;
         Zoom(ZoomDirection() == "up" ? Zoom() - step : Zoom() + step);
         state().gaugeSize = text::doubleText(planetWidget().Zoom() * 100);
+        mirrorWidgetStateInPrefs();
     });
 }
 

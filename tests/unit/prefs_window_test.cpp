@@ -80,7 +80,8 @@ TEST_F(PrefsTest, LoadsHiddenAtStartInItsLoadOrder) {
               std::to_string(KELVARA_VERSION_MAJOR));
     EXPECT_EQ(ctl("lblRevisionNum").Caption(), std::to_string(KELVARA_VERSION_REVISION));
     EXPECT_TRUE(w.positionTimer().Enabled());
-    EXPECT_FALSE(ctl("btnSave").Enabled());
+    // Disabled by step 4, enabled again as the lists took their settings.
+    EXPECT_TRUE(ctl("btnSave").Enabled());
     EXPECT_EQ(w.iconSetSize(), 600);
 }
 

@@ -18,8 +18,16 @@ int ScriptedDialogs::msgBox(const std::string& prompt, int style, const std::str
     return (style & 0xf) == msgbox::kYesNo ? msgbox::kNo : msgbox::kOk;
 }
 
+std::optional<std::string> ScriptedDialogs::pickFile(const FilePickRequest& request) {
+    pickRequests.push_back(request);
+    if (picks.empty()) return std::nullopt;
+    auto answer = picks.front();
+    picks.pop_front();
+    return answer;
+}
+
 void RecordingServices::install() {
-    installServices({&shell, &sound, &dialogs, &screen, &process});
+    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin});
 }
 
 }  // namespace platform

@@ -40,8 +40,12 @@ class ScriptedDialogs : public Dialogs {
   public:
     // Answers come from `answers` in order; when empty, OK (or No for Yes/No boxes).
     int msgBox(const std::string& prompt, int style, const std::string& title) override;
+    // Answers come from `picks` in order; when empty, Cancel.
+    std::optional<std::string> pickFile(const FilePickRequest& request) override;
     std::vector<MsgBoxCall> shown;
     std::deque<int> answers;
+    std::vector<FilePickRequest> pickRequests;
+    std::deque<std::optional<std::string>> picks;
 };
 
 class FakeScreen : public Screen {
@@ -51,6 +55,21 @@ class FakeScreen : public Screen {
     int widthPixels() const override { return width; }
     int heightPixels() const override { return height; }
     int dpi_x = 96, dpi_y = 96, width = 1920, height = 1080;
+};
+
+struct StartAtLoginCall {
+    std::string name, program;
+    bool enabled;
+};
+
+class RecordingStartAtLogin : public StartAtLogin {
+  public:
+    std::string save(const std::string& name, const std::string& program, bool enabled) override {
+        calls.push_back({name, program, enabled});
+        return failure;
+    }
+    std::vector<StartAtLoginCall> calls;
+    std::string failure;
 };
 
 class RecordingProcess : public Process {
@@ -66,6 +85,7 @@ struct RecordingServices {
     ScriptedDialogs dialogs;
     FakeScreen screen;
     RecordingProcess process;
+    RecordingStartAtLogin startAtLogin;
     void install();
 };
 

@@ -1,5 +1,6 @@
 #include "platform/linux/linux_dialogs.h"
 
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/messagedialog.h>
 
 namespace platform {
@@ -7,6 +8,10 @@ namespace platform {
 namespace {
 
 GtkWindow* (*g_dialog_parent)() = nullptr;
+
+GtkWindow* dialogParent() {
+    return g_dialog_parent ? g_dialog_parent() : nullptr;
+}
 
 Gtk::MessageType iconOf(int style) {
     switch (style & 0x70) {
@@ -34,7 +39,7 @@ int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string
     Gtk::MessageDialog dialog(prompt, false, iconOf(style),
                               yes_no ? Gtk::BUTTONS_YES_NO : Gtk::BUTTONS_OK, true);
     dialog.set_title(title.empty() ? kAppTitle : title);
-    if (GtkWindow* parent = g_dialog_parent ? g_dialog_parent() : nullptr) {
+    if (GtkWindow* parent = dialogParent()) {
         gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
     }
     // The widget may be kept above all windows; its questions must not hide behind it.
@@ -43,6 +48,41 @@ int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string
     int response = dialog.run();
     if (!yes_no) return msgbox::kOk;
     return response == Gtk::RESPONSE_YES ? msgbox::kYes : msgbox::kNo;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::optional<std::string> LinuxDialogs::pickFile(const FilePickRequest& request) {
+    // An open dialog refuses names that do not exist; the save dialog with an
+    // "Open" button and no overwrite question takes both.
+    Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_SAVE);
+    if (GtkWindow* parent = dialogParent()) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
+    }
+    dialog.add_button("_Cancel", Gtk::RESPONSE_CANCEL);
+    dialog.add_button("_Open", Gtk::RESPONSE_ACCEPT);
+    dialog.set_default_response(Gtk::RESPONSE_ACCEPT);
+    dialog.set_do_overwrite_confirmation(false);
+    dialog.set_local_only(true);
+    std::vector<Glib::RefPtr<Gtk::FileFilter>> filters;
+    for (const FileFilter& f : request.filters) {
+        auto filter = Gtk::FileFilter::create();
+        filter->set_name(f.name);
+        filter->add_pattern(f.pattern);
+        dialog.add_filter(filter);
+        filters.push_back(filter);
+    }
+    const auto chosen = static_cast<size_t>(request.filterIndex - 1);
+    if (chosen < filters.size()) dialog.set_filter(filters[chosen]);
+    if (!request.initialFolder.empty()) dialog.set_current_folder(request.initialFolder);
+    dialog.set_keep_above(true);
+    dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+    if (dialog.run() != Gtk::RESPONSE_ACCEPT) return std::nullopt;
+    std::string path = dialog.get_filename();
+    if (path.empty()) return std::nullopt;
+    return path;
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 namespace platform {
 
 void LinuxServices::install() {
-    installServices({&shell, &sound, &dialogs, &screen, &process});
+    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin});
 }
 
 }  // namespace platform

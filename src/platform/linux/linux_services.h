@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/linux/linux_autostart.h"
 #include "platform/linux/linux_dialogs.h"
 #include "platform/linux/linux_process.h"
 #include "platform/linux/linux_screen.h"
@@ -15,6 +16,7 @@ struct LinuxServices {
     LinuxDialogs dialogs;
     LinuxScreen screen;
     LinuxProcess process;
+    LinuxStartAtLogin startAtLogin;
     void install();
 };
 

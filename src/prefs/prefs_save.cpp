@@ -1,0 +1,64 @@
+// "&Save": the controls into the settings, the start-at-login entry, one
+// batch write of the settings file, then the widget follows.
+#include "app/mod_main.h"
+#include "platform/error_box.h"
+#include "platform/paths.h"
+#include "prefs/planet_prefs.h"
+#include "prefs/prefs_bindings.h"
+#include "settings/module_state.h"
+#include "settings/profile.h"
+#include "settings/settings_keys.h"
+#include "text/vb_error.h"
+#include "widget/apply_settings.h"
+
+namespace kelvara {
+
+namespace {
+
+const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
+
+// The plain tooltips come with the tooltips; until then the call does nothing.
+void setPrefsTooltips(tk::Window&) {}
+
+std::string ModuleState::*fieldOf(const char* key) {
+    int count = 0;
+    const SettingKey* keys = settingKeys(&count);
+    for (int i = 0; i < count; ++i) {
+        if (std::string_view(keys[i].name) == key) return keys[i].field;
+    }
+    throw text::invalidProcedureCall();
+}
+
+// The saved keys from the module state, in one locked write. A missing
+// settings file is made again as at start-up rather than silently skipped.
+bool writeSavedSettings() {
+    const ModuleState& s = state();
+    if (!fFExists(s.settingsFile)) getToolSettingsFile();
+    std::vector<SettingWrite> writes;
+    writes.reserve(prefs::savedKeys().size());
+    for (const char* key : prefs::savedKeys()) writes.emplace_back(key, s.*fieldOf(key));
+    return saveSettings(writes);
+}
+
+}  // namespace
+
+void PlanetPrefs::btnSave_Click() {
+    platform::guarded("btnSave_Click", kUnit, [this] {
+        ModuleState& s = state();
+        for (const prefs::ControlBinding& binding : prefs::controlBindings()) {
+            // A control that could not take its stored value keeps the setting.
+            if (unloaded_.contains(binding.control)) continue;
+            if (auto text = prefs::controlText(*this, binding)) s.*binding.setting = *text;
+        }
+        savestring("planetWidget", platform::appFolder() + "/planet", s.startup == "1");
+        const bool written = writeSavedSettings();
+        setPrefsTooltips(*this);
+        adjustMainControls();
+        SetFocus();
+        // Save stays enabled: the changes are not on disk.
+        if (!written) throw text::pathFileAccessError();
+        control<tk::CommandButton>("btnSave").Enabled(false);
+    });
+}
+
+}  // namespace kelvara

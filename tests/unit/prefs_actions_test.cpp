@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "menu/web_pages.h"
+#include "prefs/planet_prefs.h"
+#include "prefs/prefs_actions.h"
+#include "settings/module_state.h"
+#include "support/program_fixture.h"
+
+namespace kelvara {
+namespace {
+
+using platform::msgbox::kNo;
+using platform::msgbox::kYes;
+using testing::ProgramTest;
+
+const char* const kCreateQuestion =
+    "The file doesn't currently exist, do you want me to create the chosen file,    -  are you "
+    "sure?";
+
+class PrefsActionsTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        writeIni("firstTimeRun", "false");
+        start();
+        folder = app_folder + "/picked";
+        ::mkdir(folder.c_str(), 0755);
+        // Start from an unchanged window.
+        click("btnSave");
+    }
+    PlanetPrefs& prefs() { return planetPrefs(); }
+    tk::TextBox& box() { return prefs().control<tk::TextBox>("txtOpenFile"); }
+    void click(const char* name) { prefs().Controls().find(name)->dispatchClick(); }
+    bool saveEnabled() { return prefs().Controls().find("btnSave")->Enabled(); }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string folder;
+};
+
+TEST_F(PrefsActionsTest, ThePickerStartsWhereTheBoxPoints) {
+    std::ofstream(folder + "/notes.txt") << "x";
+    const struct {
+        std::string current, start;
+    } cases[] = {
+        {"", ""},
+        {folder + "/notes.txt", folder},
+        {folder, folder},
+        {folder + "/missing/notes.txt", app_folder},
+    };
+    for (const auto& c : cases) {
+        box().Text(c.current);
+        click("btnOpenFile");
+        ASSERT_FALSE(services.dialogs.pickRequests.empty());
+        const platform::FilePickRequest& r = services.dialogs.pickRequests.back();
+        EXPECT_EQ(r.initialFolder, c.start) << c.current;
+        EXPECT_EQ(r.title, "Select a File Target");
+        ASSERT_EQ(r.filters.size(), 2u);
+        EXPECT_EQ(r.filters[0].name, "Text Files");
+        EXPECT_EQ(r.filters[0].pattern, "*.txt");
+        EXPECT_EQ(r.filters[1].name, "All Files");
+        EXPECT_EQ(r.filterIndex, 2);
+    }
+    EXPECT_EQ(fGetDirectory("/top.txt"), "/");
+    EXPECT_EQ(fGetDirectory("plain.txt"), "");
+}
+
+TEST_F(PrefsActionsTest, CancelChangesNothing) {
+    click("btnSave");
+    box().Text("kept");
+    click("btnSave");
+    click("btnOpenFile");
+    EXPECT_EQ(box().Text(), "kept");
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(PrefsActionsTest, AnExistingFileIsTakenWithoutAQuestion) {
+    const std::string path = folder + "/notes.txt";
+    std::ofstream(path) << "keep me";
+    services.dialogs.picks.push_back(path);
+    click("btnOpenFile");
+    EXPECT_EQ(box().Text(), path);
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_EQ(read(path), "keep me");
+}
+
+TEST_F(PrefsActionsTest, ANewNameAsksAndCreatesAnEmptyFileOnlyOnYes) {
+    const struct {
+        int answer;
+        bool created;
+    } cases[] = {{kYes, true}, {kNo, false}};
+    for (const auto& c : cases) {
+        const std::string path = folder + "/new" + std::to_string(c.answer) + ".txt";
+        services.dialogs.picks.push_back(path);
+        services.dialogs.answers.push_back(c.answer);
+        click("btnDefaultEditor");
+        EXPECT_EQ(prefs().control<tk::TextBox>("txtDefaultEditor").Text(), path);
+        ASSERT_FALSE(prompts().empty());
+        EXPECT_EQ(prompts().back(), kCreateQuestion);
+        EXPECT_EQ(services.dialogs.shown.back().style, platform::msgbox::kYesNo);
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st) == 0, c.created) << c.answer;
+        if (c.created) {
+            EXPECT_EQ(st.st_size, 0);
+        }
+    }
+}
+
+TEST_F(PrefsActionsTest, CreatingNeverTouchesAFileThatExists) {
+    const std::string path = folder + "/secret.txt";
+    std::ofstream(path) << "private";
+    ::chmod(path.c_str(), 0);
+    services.dialogs.picks.push_back(path);
+    services.dialogs.answers.push_back(kYes);
+    click("btnOpenFile");
+    EXPECT_EQ(box().Text(), path);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(read(path), "private");
+    EXPECT_FALSE(createEmptyFile(path));
+    EXPECT_EQ(read(path), "private");
+    // A folder that cannot hold the file is reported; the handler ends normally.
+    services.dialogs.picks.push_back(folder + "/no/such/folder.txt");
+    services.dialogs.answers.push_back(kYes);
+    click("btnOpenFile");
+    EXPECT_EQ(prompts().back(),
+              "Error 75 (Path/File access error) in procedure btnOpenFile_Click of Form "
+              "planetPrefs");
+}
+
+TEST_F(PrefsActionsTest, HelpDebugInfoAndTheGitHubLink) {
+    click("btnHelp");
+    ASSERT_EQ(services.shell.calls.size(), 1u);
+    EXPECT_EQ(services.shell.calls[0].verb, "Open");
+    EXPECT_EQ(services.shell.calls[0].file, app_folder + "/help/Help.chm");
+    ::unlink((app_folder + "/help/Help.chm").c_str());
+    click("btnHelp");
+    EXPECT_EQ(prompts().back(), "The help file - Help.chm - is missing from the help folder.");
+
+    click("btnAboutDebugInfo");
+    EXPECT_EQ(prompts().back(), "The debug mode is not yet enabled.");
+
+    auto& link = *prefs().Controls().find("lblGitHub");
+    link.dispatchDblClick();  // No
+    EXPECT_EQ(prompts().back(),
+              "This option opens a browser window and take you straight to Github. Proceed?");
+    EXPECT_EQ(services.shell.calls.size(), 1u);
+    services.dialogs.answers.push_back(kYes);
+    link.dispatchDblClick();
+    ASSERT_EQ(services.shell.calls.size(), 2u);
+    EXPECT_EQ(services.shell.calls[1].file, web::kSource);
+    EXPECT_EQ(services.shell.calls[1].verb, "Open");
+}
+
+}  // namespace
+}  // namespace kelvara
