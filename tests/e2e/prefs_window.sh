@@ -9,11 +9,12 @@ start_xvfb
 start_backdrop
 
 # 15 twips a pixel. formXPos 0 with the planet near the right edge: the window
-# opens 200 twips left of the planet, (1500 * 15 - (9090 + 200)) / 15 = 880 px.
+# opens 200 twips left of the planet: (1500 * 15 - (9090 + 200)) / 15 = 880.67 px.
 write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 formXPos=0 formYPos=1500
 start_planet
 prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
 prefs_shown() { [ -n "$(prefs_window)" ]; }
+prefs_gone() { ! prefs_shown; }
 wait_until 20 "the preferences window" prefs_shown || fail "no preferences window on a first start"
 w=$(prefs_window)
 # geometry WINDOW: "X Y WIDTH HEIGHT" of the client area.
@@ -22,7 +23,8 @@ geometry() {
         /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
 }
 read -r x y width height <<<"$(geometry "$w")"
-[ "$x" -eq 880 ] && [ "$y" -eq 100 ] || fail "opened at $x,$y, not beside the planet at 880,100"
+[ "$x" -ge 880 ] && [ "$x" -le 881 ] && [ "$y" -eq 100 ] ||
+    fail "opened at $x,$y, not beside the planet at 881,100"
 [ "$width" -eq 606 ] || fail "width $width, not 9090 twips"
 # lastSelectedTab is "general" at a first start: 1150 + 3422 + 150 + 360 + 200 twips.
 [ "$height" -eq 352 ] || fail "height $height on General"
@@ -70,7 +72,7 @@ wait_until 10 "the menu to close" test -n "$(prefs_window)" || fail "the window 
 # Alt+C is "&Close".
 read -r x y width height <<<"$(geometry "$w")"
 xdotool mousemove $((x + 300)) $((y + 200)) key alt+c
-wait_until 10 "the window to close" ! prefs_shown || fail "Alt+C left the window open"
+wait_until 10 "the window to close" prefs_gone || fail "Alt+C left the window open"
 alive "$PLANET_PID" || fail "planet ended on Alt+C"
 
 # The planet menu's "Widget Preferences" (second entry) brings it back there.
