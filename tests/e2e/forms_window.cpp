@@ -1,16 +1,22 @@
 // A forms window built from a small layout table, shown by the GTK binder:
 // the end-to-end proof of the forms runtime.
-//   forms_window PICTURE.png
+//   forms_window PICTURE.png [EXTRA]
+// EXTRA adds that many labels, check boxes and lists in a second panel, for
+// timing the first showing of a big window.
 // Prints one line per event the window raises, "shown" once it is mapped and
 // painted, "rect NAME X Y W H" (screen pixels) per control, and "done" after
 // the window unloaded itself from its "&Close" handler.
 #include <gtk/gtk.h>
+#include <gtkmm/button.h>
 #include <gtkmm/main.h>
+#include <gtkmm/window.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/linux/linux_dialogs.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/menu.h"
@@ -21,6 +27,7 @@ namespace {
 
 using K = tk::ControlKind;
 std::string g_picture;
+int g_extra = 0;
 tk::Backend* g_backend = nullptr;
 
 void say(const std::string& line) {
@@ -80,12 +87,34 @@ class FrmFormsTest : public tk::Window {
         tk::buildControls(*this, kRows, {.font_name = "DejaVu Sans", .font_size = 8});
         control<tk::Image>("imgIcon").Picture(g_picture);
         control<tk::TextBox>("txtAbout").NativeEditMenu(false);
+        addExtra();
         menu_.add("mnuClose", "Close Window").on_click = [] { say("menu mnuClose"); };
         wire();
     }
     void Form_Unload() { say("unloaded"); }
 
   private:
+    void addExtra() {
+        if (g_extra <= 0) return;
+        auto& panel = add<tk::Frame>("fraExtra");
+        panel.Move(0, 0, 6000, 4200);
+        panel.Visible(false);
+        for (int i = 0; i < g_extra; ++i) {
+            const float top = float(i % 12) * 330, left = float(i / 36) * 1900;
+            switch (i % 3) {
+                case 0:
+                    add<tk::Label>("lblExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                case 1:
+                    add<tk::CheckBox>("chkExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                default:
+                    add<tk::ComboBox>("cmbExtra", i, &panel).Move(left, top, 1800, 315);
+                    break;
+            }
+        }
+    }
+
     void wire() {
         auto& chk = control<tk::CheckBox>("chkOn");
         chk.on_click = [&chk] { say("chk " + std::to_string(chk.Value())); };
@@ -96,7 +125,11 @@ class FrmFormsTest : public tk::Window {
         auto& sli = control<tk::Slider>("sliSize");
         sli.on_change = [&sli] { say("sli " + std::to_string(sli.Value())); };
         sli.on_click = [] { say("sli click"); };
-        control<tk::CommandButton>("btnSave").on_click = [] { say("click btnSave"); };
+        control<tk::CommandButton>("btnSave").on_click = [] {
+            say("click btnSave");
+            platform::LinuxDialogs().msgBox("Saved.", 0, "");
+            say("msgbox closed");
+        };
         control<tk::CommandButton>("btnClose").on_click = [this] {
             say("click btnClose");
             Unload();  // destroys this window from inside its own handler
@@ -154,6 +187,10 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             // A value set from code raises its event once and never echoes back.
             g_window.get().control<tk::TextBox>("txtName").Text("from code");
             g_window.get().control<tk::CheckBox>("chkOn").Value(1);
+            // Colour and font from code after the first paint: the style is regenerated.
+            auto& big = g_window.get().control<tk::Label>("lblName", 1);
+            big.ForeColor(0xFF0000);  // COLORREF blue
+            big.FontBold(true);
             say("shown");
             return G_SOURCE_REMOVE;
         },
@@ -170,12 +207,26 @@ int main(int argc, char** argv) {
     }
     Gtk::Main::init_gtkmm_internals();
     g_picture = argv[1];
+    if (argc > 2) g_extra = std::atoi(argv[2]);
     tk::GtkBackend backend;
     g_backend = &backend;
     g_window.get();  // loaded hidden: no GTK widgets yet
     if (g_window.get().realised()) say("FAIL realised before Show");
+    {
+        // The program shows its forms windows with GTK long warmed up (the planet
+        // window came first): time the showing with the theme already loaded.
+        Gtk::Window warm;
+        Gtk::Button button("warm");
+        warm.add(button);
+        warm.show_all();
+        while (gtk_events_pending()) gtk_main_iteration();
+        warm.hide();
+    }
     g_shown_at = std::chrono::steady_clock::now();
     g_window.get().Show();
+    std::printf("show-call-ms %.1f\n", std::chrono::duration<double, std::milli>(
+                                           std::chrono::steady_clock::now() - g_shown_at)
+                                           .count());
     auto* gtk_window = reinterpret_cast<GtkWidget*>(g_window.get().hWnd());
     g_signal_connect_after(gtk_window, "draw", G_CALLBACK(afterFirstDraw), nullptr);
     // Once the window has unloaded itself, let the idle teardown run, then end.
