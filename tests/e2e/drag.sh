@@ -18,8 +18,8 @@ saved() { has_setting_line 'maximiseFormX= 400' && has_setting_line 'maximiseFor
 wait_until 10 "the position to be saved" saved ||
     fail "position saved as '$(setting maximiseFormX)','$(setting maximiseFormY)', expected ' 400',' 260'"
 
-geometry=$(xdotool getwindowgeometry "$(planet_windows)" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
-[ "$geometry" = "400,260" ] || fail "window is at $geometry, expected 400,260"
+geometry=$(form_position)
+[ "$geometry" = "400,260" ] || fail "form is at $geometry, expected 400,260"
 wait_until 10 "the planet at its new place" planet_drawn_at 550 416 || fail "planet not drawn at 550,416"
 backdrop_at 400 300 || fail "the old place still shows the planet"
 echo "PASS"

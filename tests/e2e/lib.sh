@@ -135,6 +135,19 @@ wait_for_planet() {
     wait_until 10 "the planet to be drawn" planet_drawn_at "$@" || fail "planet not drawn"
 }
 
+# The native window covers only the drawn picture: at gaugeSize 50 it starts
+# (15, 27) x 0.5 px into the form, rounded.
+PICTURE_OFFSET_X=8 PICTURE_OFFSET_Y=14
+# form_position [OFFSET_X OFFSET_Y]: "LEFT,TOP" of the planet form, read from
+# its native window.
+form_position() {
+    local x y
+    read -r x y < <(xdotool getwindowgeometry "$(planet_windows)" |
+        sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+    [ -n "$x" ] || return 1
+    echo "$((x - ${1:-$PICTURE_OFFSET_X})),$((y - ${2:-$PICTURE_OFFSET_Y}))"
+}
+
 # All mapped top-level windows on the display (menus have no name or class).
 toplevel_count() { xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | grep -c .; }
 # open_menu X Y: right-clicks there and waits for a new popup window.
