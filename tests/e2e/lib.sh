@@ -93,6 +93,31 @@ start_xvfb() {
     fail "no X server could be started"
 }
 
+# start_openbox [composited]: a real window manager, and xcompmgr as the
+# compositor when asked; skips the test when either is missing.
+start_openbox() {
+    local tool
+    for tool in openbox xprop ${1:+xcompmgr}; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 10 "openbox" wm_running || fail "openbox did not start"
+    [ -n "${1:-}" ] && start_compositor
+    return 0
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_compositor: xcompmgr, once it owns the compositing manager selection.
+start_compositor() {
+    xcompmgr >"$E2E_DIR/xcompmgr.log" 2>&1 &
+    E2E_XCOMPMGR_PID=$!
+    E2E_PIDS+=("$E2E_XCOMPMGR_PID")
+    # It claims the selection at once; GTK hears of it through an event.
+    sleep 1
+    alive "$E2E_XCOMPMGR_PID" || fail "xcompmgr did not start"
+}
+
 # A full-screen window of the backdrop colour below everything; it logs clicks.
 # start_backdrop compositor: it also poses as a compositing manager.
 start_backdrop() {

@@ -91,6 +91,7 @@ int GtkFormPeer::nativeY() const {
 }
 
 void GtkFormPeer::moved() {
+    if (getenv("KDBG")) fprintf(stderr, "move %d %d mapped=%d\n", nativeX(), nativeY(), window_->get_mapped());
     moves_.requested(nativeX(), nativeY());
     window_->move(nativeX(), nativeY());
 }
@@ -131,6 +132,7 @@ bool GtkFormPeer::fitToPaintedBounds() {
     // Nothing painted (a hidden planet): the window keeps its place and size.
     if (x1 <= x0 || y1 <= y0) return false;
     Rect painted{x0, y0, x1 - x0, y1 - y0};
+    sized_ = true;
     if (painted == bounds_) return false;
     bounds_ = painted;
     window_->set_size_request(bounds_.width, bounds_.height);
@@ -141,6 +143,7 @@ bool GtkFormPeer::fitToPaintedBounds() {
 
 bool GtkFormPeer::onConfigure(GdkEventConfigure* event) {
     // A window manager placed or constrained the window: the model follows.
+    if (getenv("KDBG")) fprintf(stderr, "configure %d %d send=%d\n", event->x, event->y, event->send_event);
     if (moves_.reported(event->x, event->y)) {
         form_.nativeMoved(event->x - bounds_.x, event->y - bounds_.y);
     }
@@ -159,7 +162,9 @@ void GtkFormPeer::probeShape() {
 }
 
 void GtkFormPeer::syncMapping() {
-    bool wanted = form_.Visible() && !cut_away_;
+    // Not before the first pixels: a window manager keeps the place of a window
+    // mapped at its real size, but may push one that grows later back on screen.
+    bool wanted = form_.Visible() && !cut_away_ && sized_;
     if (wanted == window_->get_visible()) return;
     if (wanted) {
         // The desktop under the window is only visible while it is unmapped.

@@ -78,6 +78,7 @@ class GtkFormPeer : public FormPeer {
     gtk::WheelNotches wheel_;
     // The native window's rectangle in form pixels.
     Rect bounds_{0, 0, 1, 1};
+    bool sized_ = false;
     gtk::MoveTracker moves_;
     std::unique_ptr<gtk::RootBackground> root_background_;
 };
