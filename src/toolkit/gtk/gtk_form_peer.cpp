@@ -91,7 +91,6 @@ int GtkFormPeer::nativeY() const {
 }
 
 void GtkFormPeer::moved() {
-    if (getenv("KDBG")) fprintf(stderr, "move %d %d mapped=%d\n", nativeX(), nativeY(), window_->get_mapped());
     moves_.requested(nativeX(), nativeY());
     window_->move(nativeX(), nativeY());
 }
@@ -143,7 +142,6 @@ bool GtkFormPeer::fitToPaintedBounds() {
 
 bool GtkFormPeer::onConfigure(GdkEventConfigure* event) {
     // A window manager placed or constrained the window: the model follows.
-    if (getenv("KDBG")) fprintf(stderr, "configure %d %d send=%d\n", event->x, event->y, event->send_event);
     if (moves_.reported(event->x, event->y)) {
         form_.nativeMoved(event->x - bounds_.x, event->y - bounds_.y);
     }
