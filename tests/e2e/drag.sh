@@ -9,10 +9,7 @@ write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=
 start_planet
 wait_for_planet 450 356
 
-# Many small steps, as a hand would move it.
-steps=()
-for i in $(seq 1 20); do steps+=(mousemove $((450 + i * 5)) $((356 + i * 3)) sleep 0.02); done
-xdotool mousemove 450 356 mousedown 1 "${steps[@]}" mouseup 1
+drag_from 450 356 20
 # The two keys are written one after the other.
 saved() { has_setting_line 'maximiseFormX= 400' && has_setting_line 'maximiseFormY= 260'; }
 wait_until 10 "the position to be saved" saved ||

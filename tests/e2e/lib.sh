@@ -173,6 +173,14 @@ form_position() {
     echo "$((x - ${1:-$PICTURE_OFFSET_X})),$((y - ${2:-$PICTURE_OFFSET_Y}))"
 }
 
+# drag_from X Y STEPS: a left-button drag from X,Y in STEPS small steps of
+# (+5, +3), as a hand would move it.
+drag_from() {
+    local steps=() i
+    for i in $(seq 1 "$3"); do steps+=(mousemove $(($1 + i * 5)) $(($2 + i * 3)) sleep 0.02); done
+    xdotool mousemove "$1" "$2" mousedown 1 "${steps[@]}" mouseup 1
+}
+
 # All mapped top-level windows on the display (menus have no name or class).
 toplevel_count() { xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | grep -c .; }
 # open_menu X Y: right-clicks there and waits for a new popup window.

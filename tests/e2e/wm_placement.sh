@@ -40,9 +40,7 @@ xdotool windowmove "$(planet_windows)" 600 400
 wait_until 10 "the window manager's move" test "$(form_position 0 0)" = "600,400" ||
     fail "the window manager did not move the planet"
 # A drag from there moves the planet with the pointer, not from its old place.
-steps=()
-for i in $(seq 1 10); do steps+=(mousemove $((750 + i * 5)) $((540 + i * 3)) sleep 0.02); done
-xdotool mousemove 750 540 mousedown 1 "${steps[@]}" mouseup 1
+drag_from 750 540 10
 saved() { has_setting_line 'maximiseFormX= 642' && has_setting_line 'maximiseFormY= 416'; }
 wait_until 10 "the position to be saved" saved ||
     fail "saved '$(setting maximiseFormX)','$(setting maximiseFormY)' after the drag, expected ' 642',' 416'"

@@ -105,6 +105,9 @@ void GtkFormPeer::visibilityChanged() {
 }
 
 void GtkFormPeer::invalidate() {
+    // A hidden form is measured when it is shown; painting it now would only
+    // load its pictures early.
+    if (!form_.Visible()) return;
     // Offscreen first: a new zoom changes the window's size and place before it
     // is drawn, and an unmapped window gets no draws to learn that pixels came back.
     probeShape();
