@@ -93,21 +93,28 @@ void RootBackground::sampleUnder(int x, int y, int width, int height) {
     int x1 = std::min(gdk_window_get_width(root_), x + width);
     int y1 = std::min(gdk_window_get_height(root_), y + height);
     if (x1 <= x0 || y1 <= y0) return;
-    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root_, x0, y0, x1 - x0, y1 - y0);
-    if (!pixels) return;
-    const int w = gdk_pixbuf_get_width(pixels), h = gdk_pixbuf_get_height(pixels);
-    const int stride = gdk_pixbuf_get_rowstride(pixels);
-    const int channels = gdk_pixbuf_get_n_channels(pixels);
-    const guchar* data = gdk_pixbuf_read_pixels(pixels);
+    // Plain Xlib: the GDK path keeps a shared-memory transfer pool alive.
+    GdkDisplay* display = gdk_screen_get_display(screen_);
+    Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
+    gdk_x11_display_error_trap_push(display);
+    XImage* image = XGetImage(xdisplay, GDK_WINDOW_XID(root_), x0, y0, unsigned(x1 - x0),
+                              unsigned(y1 - y0), AllPlanes, ZPixmap);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (!image) return;
+    const unsigned long masks[3] = {image->red_mask, image->green_mask, image->blue_mask};
     unsigned long long sum[3] = {0, 0, 0};
-    for (int row = 0; row < h; ++row) {
-        const guchar* p = data + std::ptrdiff_t(row) * stride;
-        for (int col = 0; col < w; ++col, p += channels) {
-            for (int c = 0; c < 3; ++c) sum[c] += p[c];
+    for (int row = 0; row < image->height; ++row) {
+        for (int col = 0; col < image->width; ++col) {
+            const unsigned long pixel = XGetPixel(image, col, row);
+            for (int c = 0; c < 3; ++c) {
+                if (masks[c] == 0) continue;
+                // Scaled to 0..255 whatever the channel's width.
+                sum[c] += (pixel & masks[c]) * 255 / masks[c];
+            }
         }
     }
-    g_object_unref(pixels);
-    const unsigned long long n = (unsigned long long)w * h;
+    const unsigned long long n = (unsigned long long)image->width * image->height;
+    XDestroyImage(image);
     sampled_rgb_ = unsigned(sum[0] / n) << 16 | unsigned(sum[1] / n) << 8 | unsigned(sum[2] / n);
 }
 
