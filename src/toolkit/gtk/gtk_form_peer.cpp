@@ -145,7 +145,7 @@ bool GtkFormPeer::fitToPaintedBounds() {
 
 bool GtkFormPeer::onConfigure(GdkEventConfigure* event) {
     // A window manager placed or constrained the window: the model follows.
-    if (moves_.reported(event->x, event->y)) {
+    if (moves_.reported(event->x, event->y, event->send_event)) {
         form_.nativeMoved(event->x - bounds_.x, event->y - bounds_.y);
     }
     // Without a compositor the painted desktop background must follow the window.

@@ -19,15 +19,20 @@ class MoveTracker {
         pending_.emplace_back(x, y);
     }
 
-    // The window is reported at (x, y). True when that position is the real
-    // one to adopt: no request of ours explains it and none is still in flight.
-    bool reported(int x, int y) {
+    // The window is reported at (x, y), by the window manager (its synthetic
+    // notices, ICCCM 4.1.5) or by the X server itself. True when that position
+    // is the real one to adopt: the manager chose it, no request of ours
+    // explains it and none is still in flight. The server's own notices only
+    // answer requests: they carry the position at the time they are read, and
+    // GTK may not have sent a stored position yet.
+    bool reported(int x, int y, bool by_manager) {
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             if (pending_[i] == std::pair{x, y}) {
                 pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(i) + 1);
                 return false;
             }
         }
+        if (!by_manager) return false;
         if (pending_.empty()) return true;
         // Our oldest request was answered with another place; a later answer counts.
         pending_.pop_front();
