@@ -16,15 +16,20 @@ constexpr K Img = K::Image;
 
 // Columns inside a panel's inner frame: captions right-aligned at the left,
 // the controls and their notes to the right of them.
-constexpr float kCaptionW = 2295;
-constexpr float kCol = 2400;
-constexpr float kNoteW = 5600;
+constexpr float kCaptionW = 2445;
+constexpr float kCol = 2550;
+constexpr float kNoteW = 5500;
+// Middle of a slider value's tick: the track keeps 5 px clear at both ends.
+constexpr float tick(int value, int min = 5, int max = 220) {
+    return kCol + 75 +
+           static_cast<float>(value - min) * (kNoteW - 150) / static_cast<float>(max - min);
+}
 constexpr int kRight = 1;
 constexpr int kCentre = 2;
 // An inner frame sits below its panel's caption.
-constexpr float kInnerLeft = 150;
+constexpr float kInnerLeft = 60;
 constexpr float kInnerTop = 270;
-constexpr float kInnerW = 8130;
+constexpr float kInnerW = 8310;
 // Panels: all at the same place, the window's left margin; heights per tab.
 constexpr float kPanelLeft = 240;
 constexpr float kPanelTop = 1150;
@@ -36,6 +41,8 @@ const tk::LayoutProps kHiddenBorderless{.visible = false, .border_style = 0};
 const tk::LayoutProps kCaption{.alignment = kRight};
 const tk::LayoutProps kCentred{.alignment = kCentre};
 const tk::LayoutProps kLockedBox{.locked = true};
+// "Development" must fit its 1065-twip button at the desktop's font.
+const tk::LayoutProps kTabCaption{.font_size = 7, .alignment = kCentre};
 
 // clang-format off
 const tk::LayoutRow kRows[] = {
@@ -44,35 +51,35 @@ const tk::LayoutRow kRows[] = {
     {Fra, "fraGeneralButton", -1, "", 240, -15, 930, 1140, "", kBorderless},
     {Img, "imgGeneralClicked", -1, "fraGeneralButton", 165, 240, 600, 600, "", kHidden},
     {Img, "imgGeneral", -1, "fraGeneralButton", 165, 225, 600, 600, ""},
-    {Lbl, "lblGeneral", -1, "fraGeneralButton", 0, 855, 930, 225, "General", kCentred},
+    {Lbl, "lblGeneral", -1, "fraGeneralButton", 0, 855, 930, 225, "General", kTabCaption},
     {Fra, "fraConfigButton", -1, "", 1215, -15, 930, 1140, "", kBorderless},
     {Img, "imgConfigClicked", -1, "fraConfigButton", 165, 240, 600, 600, "", kHidden},
     {Img, "imgConfig", -1, "fraConfigButton", 165, 225, 600, 600, ""},
-    {Lbl, "lblConfig", -1, "fraConfigButton", 0, 855, 930, 225, "Config.", kCentred},
+    {Lbl, "lblConfig", -1, "fraConfigButton", 0, 855, 930, 225, "Config.", kTabCaption},
     {Fra, "fraFontsButton", -1, "", 2280, -15, 930, 1140, "", kBorderless},
     {Img, "imgFontsClicked", -1, "fraFontsButton", 180, 210, 600, 600, "", kHidden},
     {Img, "imgFonts", -1, "fraFontsButton", 180, 195, 600, 600, ""},
-    {Lbl, "lblFonts", -1, "fraFontsButton", 0, 855, 930, 225, "Fonts", kCentred},
+    {Lbl, "lblFonts", -1, "fraFontsButton", 0, 855, 930, 225, "Fonts", kTabCaption},
     {Fra, "fraSoundsButton", -1, "", 3315, -15, 930, 1140, "", kBorderless},
     {Img, "imgSoundsClicked", -1, "fraSoundsButton", 165, 240, 600, 600, "", kHidden},
     {Img, "imgSounds", -1, "fraSoundsButton", 165, 225, 600, 600, ""},
-    {Lbl, "lblSounds", -1, "fraSoundsButton", 0, 855, 930, 225, "Sounds", kCentred},
+    {Lbl, "lblSounds", -1, "fraSoundsButton", 0, 855, 930, 225, "Sounds", kTabCaption},
     {Fra, "fraPositionButton", -1, "", 4410, -15, 930, 1140, "", kBorderless},
     {Img, "imgPositionClicked", -1, "fraPositionButton", 165, 240, 600, 600, "", kHidden},
     {Img, "imgPosition", -1, "fraPositionButton", 165, 225, 600, 600, ""},
-    {Lbl, "lblPos", -1, "fraPositionButton", 0, 855, 930, 225, "Position", kCentred},
+    {Lbl, "lblPos", -1, "fraPositionButton", 0, 855, 930, 225, "Position", kTabCaption},
     {Fra, "fraDevelopmentButton", -1, "", 5490, -15, 1065, 1140, "", kBorderless},
     {Img, "imgDevelopmentClicked", -1, "fraDevelopmentButton", 232, 240, 600, 600, "", kHidden},
     {Img, "imgDevelopment", -1, "fraDevelopmentButton", 232, 225, 600, 600, ""},
-    {Lbl, "lblDevelopment", -1, "fraDevelopmentButton", 0, 855, 1065, 225, "Development", kCentred},
+    {Lbl, "lblDevelopment", -1, "fraDevelopmentButton", 0, 855, 1065, 225, "Development", kTabCaption},
     {Fra, "fraWindowButton", -1, "", 6615, -15, 975, 1140, "", kBorderless},
     {Img, "imgWindowClicked", -1, "fraWindowButton", 187, 240, 600, 600, "", kHidden},
     {Img, "imgWindow", -1, "fraWindowButton", 187, 225, 600, 600, ""},
-    {Lbl, "lblWindow", -1, "fraWindowButton", 0, 855, 975, 225, "Window", kCentred},
+    {Lbl, "lblWindow", -1, "fraWindowButton", 0, 855, 975, 225, "Window", kTabCaption},
     {Fra, "fraAboutButton", -1, "", 7695, -15, 975, 1140, "", kBorderless},
     {Img, "imgAboutClicked", -1, "fraAboutButton", 187, 240, 600, 600, "", kHidden},
     {Img, "imgAbout", -1, "fraAboutButton", 187, 225, 600, 600, ""},
-    {Lbl, "lblAbout", -1, "fraAboutButton", 0, 855, 975, 225, "About", kCentred},
+    {Lbl, "lblAbout", -1, "fraAboutButton", 0, 855, 975, 225, "About", kTabCaption},
 
     // General
     {Fra, "fraGeneral", -1, "", kPanelLeft, kPanelTop, kPanelW, 3422, "General"},
@@ -91,11 +98,11 @@ const tk::LayoutRow kRows[] = {
     {Sli, "sliGaugeSize", -1, "fraConfigInner", kCol, 0, kNoteW, 450, "",
      {.value = 100, .min = 5, .max = 220, .tick_frequency = 6}},
     {Lbl, "lblConfiguration", 4, "fraConfigInner", kCol, 480, 600, 210, "5"},
-    {Lbl, "lblConfiguration", 5, "fraConfigInner", 3360, 480, 600, 210, "50", kCentred},
-    {Lbl, "lblConfiguration", 6, "fraConfigInner", 4345, 480, 600, 210, "90", kCentred},
-    {Lbl, "lblConfiguration", 7, "fraConfigInner", 5330, 480, 600, 210, "130", kCentred},
-    {Lbl, "lblConfiguration", 8, "fraConfigInner", 6565, 480, 600, 210, "180", kCentred},
-    {Lbl, "lblConfiguration", 9, "fraConfigInner", 7100, 480, 900, 210, "220 (%)", kCaption},
+    {Lbl, "lblConfiguration", 5, "fraConfigInner", tick(50) - 300, 480, 600, 210, "50", kCentred},
+    {Lbl, "lblConfiguration", 6, "fraConfigInner", tick(90) - 300, 480, 600, 210, "90", kCentred},
+    {Lbl, "lblConfiguration", 7, "fraConfigInner", tick(130) - 300, 480, 600, 210, "130", kCentred},
+    {Lbl, "lblConfiguration", 8, "fraConfigInner", tick(180) - 300, 480, 600, 210, "180", kCentred},
+    {Lbl, "lblConfiguration", 9, "fraConfigInner", kCol + kNoteW - 750, 480, 750, 210, "220 (%)", kCaption},
     {Lbl, "lblConfiguration", 2, "fraConfigInner", kCol, 780, kNoteW, 450,
      "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. Immediate. *",
      {.tooltip = "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."}},
@@ -115,16 +122,16 @@ const tk::LayoutRow kRows[] = {
     {Fra, "fraFonts", -1, "", kPanelLeft, kPanelTop, kPanelW, 3615, "Fonts", kHidden},
     {Fra, "fraFontsInner", -1, "fraFonts", kInnerLeft, kInnerTop, kInnerW, 3225, "", kBorderless},
     {Lbl, "lblFontsTab", 0, "fraFontsInner", 0, 45, kCaptionW, 225, "Config Window Font:", kCaption},
-    {Txt, "txtPrefsFont", -1, "fraFontsInner", kCol, 0, 3900, 300, "", kLockedBox},
+    {Txt, "txtPrefsFont", -1, "fraFontsInner", kCol, 0, 3750, 300, "", kLockedBox},
     {Btn, "btnPrefsFont", -1, "fraFontsInner", 6450, 0, 1200, 330, "Font"},
     {Lbl, "lblFontsTab", 1, "fraFontsInner", kCol, 420, kNoteW, 450,
      "Choose a font to be used for the text in this preferences window alone. *"},
     {Lbl, "lblFontsTab", 7, "fraFontsInner", 0, 1005, kCaptionW, 225, "Font Size :", kCaption},
     {Txt, "txtPrefsFontSize", -1, "fraFontsInner", kCol, 960, 900, 300, "", kLockedBox},
-    {Lbl, "lblFontsTab", 3, "fraFontsInner", 3420, 1005, 3000, 225, "The chosen font size *"},
+    {Lbl, "lblFontsTab", 3, "fraFontsInner", kCol + 1020, 1005, 3000, 225, "The chosen font size *"},
     {Txt, "txtPrefsFontCurrentSize", -1, "fraFontsInner", kCol, 1380, 900, 300, "",
      {.visible = false, .locked = true}},
-    {Lbl, "lblCurrentFontsTab", -1, "fraFontsInner", 3420, 1425, 3000, 225, "Current font", kHidden},
+    {Lbl, "lblCurrentFontsTab", -1, "fraFontsInner", kCol + 1020, 1425, 3000, 225, "Current font", kHidden},
     {Lbl, "lblFontsTab", 2, "fraFontsInner", kCol, 1800, kNoteW, 870,
      "At the moment the font changes will only affect the preferences screen (that you are now "
      "using) as the main program has no visual text elements that can be adapted to a specific "
@@ -146,7 +153,7 @@ const tk::LayoutRow kRows[] = {
     {Fra, "fraPositionInner", -1, "fraPosition", kInnerLeft, kInnerTop, kInnerW, 7050, "", kBorderless},
     {Lbl, "lblPosition", 0, "fraPositionInner", 0, 45, kCaptionW, 225, "Aspect Ratio Hidden Mode :", kCaption},
     {Cmb, "cmbAspectHidden", -1, "fraPositionInner", kCol, 0, 2500, 315, ""},
-    {Lbl, "lblPosition", 1, "fraPositionInner", 5000, 45, 300, 225, "*"},
+    {Lbl, "lblPosition", 1, "fraPositionInner", kCol + 2600, 45, 300, 225, "*"},
     {Lbl, "lblPosition", 6, "fraPositionInner", kCol, 420, kNoteW, 1290,
      "Tablets only. Don't fiddle with this unless you really know what you are doing. Here you can "
      "choose whether this widget is hidden by default in either landscape or portrait mode or not "
@@ -166,10 +173,10 @@ const tk::LayoutRow kRows[] = {
     {Cmb, "cmbWidgetLandscape", -1, "fraPositionInner", kCol, 4530, 2500, 315, ""},
     {Lbl, "lblPosition", 7, "fraPositionInner", 0, 4980, kCaptionW, 225, "Landscape Left X pos :", kCaption},
     {Txt, "txtLandscapeHoffset", -1, "fraPositionInner", kCol, 4935, 1500, 300, ""},
-    {Lbl, "lblPosition", 8, "fraPositionInner", 4000, 4980, 600, 225, "(px)"},
+    {Lbl, "lblPosition", 8, "fraPositionInner", kCol + 1600, 4980, 600, 225, "(px)"},
     {Lbl, "lblPosition", 9, "fraPositionInner", 0, 5370, kCaptionW, 225, "Landscape Top Y pos :", kCaption},
     {Txt, "txtLandscapeVoffset", -1, "fraPositionInner", kCol, 5325, 1500, 300, ""},
-    {Lbl, "lblPosition", 10, "fraPositionInner", 4000, 5370, 600, 225, "(px)"},
+    {Lbl, "lblPosition", 10, "fraPositionInner", kCol + 1600, 5370, 600, 225, "(px)"},
     {Lbl, "lblPosition", 11, "fraPositionInner", 0, 5865, kCaptionW, 225, "Widget Locked in Portrait:", kCaption},
     {Cmb, "cmbWidgetPortrait", -1, "fraPositionInner", kCol, 5820, 2500, 315, ""},
     {Lbl, "lblPosition", 12, "fraPositionInner", 0, 6270, kCaptionW, 225, "Portrait Left X pos :", kCaption},
@@ -190,16 +197,16 @@ const tk::LayoutRow kRows[] = {
      "Default command to run when the stamp receives a double-click eg "
      "%SystemRoot%/system32/ncpa.cpl"},
     {Lbl, "lblDebug", 4, "fraDevelopmentInner", 0, 1965, kCaptionW, 225, "Open File :", kCaption},
-    {Txt, "txtOpenFile", -1, "fraDevelopmentInner", kCol, 1920, 4980, 300, ""},
-    {Btn, "btnOpenFile", -1, "fraDevelopmentInner", 7440, 1905, 560, 330, "..."},
+    {Txt, "txtOpenFile", -1, "fraDevelopmentInner", kCol, 1920, kNoteW - 620, 300, ""},
+    {Btn, "btnOpenFile", -1, "fraDevelopmentInner", kCol + kNoteW - 560, 1920, 560, 300, "..."},
     {Lbl, "lblDebug", 5, "fraDevelopmentInner", kCol, 2310, kNoteW, 450,
      "Shift+double-clicking on the widget image will open this file. "},
     {Fra, "fraDefaultEditor", -1, "fraDevelopmentInner", 0, 2880, kInnerW, 2100, "", kBorderless},
     {Lbl, "lblDebug", 6, "fraDefaultEditor", 0, 45, kCaptionW, 225, "Default Editor :", kCaption},
-    {Txt, "txtDefaultEditor", -1, "fraDefaultEditor", kCol, 0, 4980, 300, "",
+    {Txt, "txtDefaultEditor", -1, "fraDefaultEditor", kCol, 0, kNoteW - 620, 300, "",
      {.tooltip = "Field to hold the path to the project file of this widget, for editing its "
                  "source. You need access to the source code for this."}},
-    {Btn, "btnDefaultEditor", -1, "fraDefaultEditor", 7440, -15, 560, 330, "..."},
+    {Btn, "btnDefaultEditor", -1, "fraDefaultEditor", kCol + kNoteW - 560, 0, 560, 300, "..."},
     {Lbl, "lblDebug", 7, "fraDefaultEditor", kCol, 390, kNoteW, 870,
      "The path of the editor or project file used to work on this widget's own code, opened by "
      "\"Edit Widget using...\" in the menu while debugging is on. For development only."},
@@ -231,19 +238,19 @@ const tk::LayoutRow kRows[] = {
     {Sli, "sliOpacity", -1, "fraWindowInner", kCol, 3930, kNoteW, 450, "",
      {.value = 100, .min = 20, .max = 100, .tick_frequency = 6}},
     {Lbl, "lblWindowTab", 6, "fraWindowInner", kCol, 4410, 900, 210, "20%"},
-    {Lbl, "lblWindowTab", 7, "fraWindowInner", 4650, 4410, 1100, 210, "Opacity", kCentred},
-    {Lbl, "lblWindowTab", 8, "fraWindowInner", 7100, 4410, 900, 210, "100%", kCaption},
+    {Lbl, "lblWindowTab", 7, "fraWindowInner", kCol + kNoteW / 2 - 550, 4410, 1100, 210, "Opacity", kCentred},
+    {Lbl, "lblWindowTab", 8, "fraWindowInner", kCol + kNoteW - 900, 4410, 900, 210, "100%", kCaption},
     {Lbl, "lblWindowTab", 9, "fraWindowInner", kCol, 4770, kNoteW, 225, "Set the program transparency level. *"},
 
     // About: no inner frame; the cover hides the text box's scroll bar.
     {Fra, "fraAbout", -1, "", kPanelLeft, kPanelTop, kPanelW, 8580, "About", kHidden},
-    {Lbl, "lblAboutTab", 0, "fraAbout", 240, 345, 1650, 225, "Version"},
-    {Lbl, "lblMajorVersion", -1, "fraAbout", 2000, 345, 300, 225, "", kCaption},
-    {Lbl, "lblAboutTab", 1, "fraAbout", 2300, 345, 90, 225, "."},
-    {Lbl, "lblMinorVersion", -1, "fraAbout", 2390, 345, 300, 225, "", kCentred},
-    {Lbl, "lblAboutTab", 2, "fraAbout", 2690, 345, 90, 225, "."},
-    {Lbl, "lblRevisionNum", -1, "fraAbout", 2780, 345, 300, 225, ""},
-    {Lbl, "lblAboutTab", 3, "fraAbout", 3150, 345, 2000, 225, "(32bit WoW64)"},
+    {Lbl, "lblAboutTab", 0, "fraAbout", 240, 345, 1400, 225, "Version"},
+    {Lbl, "lblMajorVersion", -1, "fraAbout", 1700, 345, 300, 225, "", kCaption},
+    {Lbl, "lblAboutTab", 1, "fraAbout", 2000, 345, 60, 225, "."},
+    {Lbl, "lblMinorVersion", -1, "fraAbout", 2060, 345, 120, 225, ""},
+    {Lbl, "lblAboutTab", 2, "fraAbout", 2180, 345, 60, 225, "."},
+    {Lbl, "lblRevisionNum", -1, "fraAbout", 2240, 345, 300, 225, ""},
+    {Lbl, "lblAboutTab", 3, "fraAbout", 2700, 345, 2000, 225, "(32bit WoW64)"},
     {Lbl, "lblAboutTab", 4, "fraAbout", 240, 765, 1650, 225, "Originator"},
     {Lbl, "lblAboutTab", 5, "fraAbout", 2000, 765, 4200, 225, "The Kelvara team"},
     {Lbl, "lblAboutTab", 6, "fraAbout", 240, 1185, 1650, 225, "Current Developer"},

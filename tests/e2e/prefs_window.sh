@@ -9,11 +9,12 @@ start_xvfb
 start_backdrop
 
 # 15 twips a pixel. formXPos 0 with the planet near the right edge: the window
-# opens 200 twips left of the planet, (1500 * 15 - (9090 + 200)) / 15 = 880 px.
+# opens 200 twips left of the planet: (1500 * 15 - (9090 + 200)) / 15 = 880.67 px.
 write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 formXPos=0 formYPos=1500
 start_planet
 prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
 prefs_shown() { [ -n "$(prefs_window)" ]; }
+prefs_gone() { ! prefs_shown; }
 wait_until 20 "the preferences window" prefs_shown || fail "no preferences window on a first start"
 w=$(prefs_window)
 # geometry WINDOW: "X Y WIDTH HEIGHT" of the client area.
@@ -22,7 +23,8 @@ geometry() {
         /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
 }
 read -r x y width height <<<"$(geometry "$w")"
-[ "$x" -eq 880 ] && [ "$y" -eq 100 ] || fail "opened at $x,$y, not beside the planet at 880,100"
+[ "$x" -ge 880 ] && [ "$x" -le 881 ] && [ "$y" -eq 100 ] ||
+    fail "opened at $x,$y, not beside the planet at 881,100"
 [ "$width" -eq 606 ] || fail "width $width, not 9090 twips"
 # lastSelectedTab is "general" at a first start: 1150 + 3422 + 150 + 360 + 200 twips.
 [ "$height" -eq 352 ] || fail "height $height on General"
@@ -55,13 +57,29 @@ for tab in config fonts sounds position development window about general; do
     fi
 done
 
-# A move is saved by the 10 s position timer, in twips without a blank.
+# A move is saved by the 10 s position timer, in twips without a blank. (A
+# person takes a moment between a tab click and a drag.)
+sleep 1
 xdotool windowmove "$w" 400 300
 wait_until 12 "formXPos=6000" has_setting_line 'formXPos=6000' ||
-    fail "formXPos is '$(setting formXPos)' after the move"
+    fail "formXPos is '$(setting formXPos)' after the move; window at $(geometry "$w")"
 has_setting_line 'formYPos=4500' || fail "formYPos is '$(setting formYPos)'"
 
-# A right-click on a panel opens the window's own menu.
+# A right-click on a panel opens the window's own menu; on the Position panel
+# only its inner frame does.
+click_tab position
+wait_until 10 "the Position panel" has_height "$(tab_height position)" || fail "no Position panel"
+read -r x y width height <<<"$(geometry "$w")"
+before=$(toplevel_count)
+xdotool mousemove $((x + 17)) $((y + 210)) click 3
+sleep 1
+[ "$(toplevel_count)" -eq "$before" ] || fail "a right-click beside the inner Position frame opened a menu"
+open_menu $((x + 300)) $((y + 210))
+xdotool key Escape
+wait_until 10 "the menu to close" test "$(toplevel_count)" -eq "$before" || fail "the menu stayed open"
+click_tab general
+wait_until 10 "the General panel" has_height "$(tab_height general)" || fail "no General panel"
+
 read -r x y width height <<<"$(geometry "$w")"
 open_menu $((x + 300)) $((y + 150))
 xdotool key Escape
@@ -70,7 +88,7 @@ wait_until 10 "the menu to close" test -n "$(prefs_window)" || fail "the window 
 # Alt+C is "&Close".
 read -r x y width height <<<"$(geometry "$w")"
 xdotool mousemove $((x + 300)) $((y + 200)) key alt+c
-wait_until 10 "the window to close" ! prefs_shown || fail "Alt+C left the window open"
+wait_until 10 "the window to close" prefs_gone || fail "Alt+C left the window open"
 alive "$PLANET_PID" || fail "planet ended on Alt+C"
 
 # The planet menu's "Widget Preferences" (second entry) brings it back there.
@@ -80,5 +98,30 @@ wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened n
 w=$(prefs_window)
 read -r x y width height <<<"$(geometry "$w")"
 [ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
-alive "$PLANET_PID" || fail "planet ended"
+
+# F5 on the planet reloads: the open window is closed first and its position
+# saved (before the 10 s timer could), and the reload loads it hidden.
+sleep 1
+xdotool windowmove "$w" 420 300
+sleep 0.5
+# The shown window took the keyboard; give it back to the planet.
+xdotool windowfocus --sync "$(planet_windows)" mousemove 1650 356 key F5
+wait_until 10 "the window closed by the reload" prefs_gone || fail "the window survived F5"
+wait_until 10 "formXPos=6300" has_setting_line 'formXPos=6300' ||
+    fail "formXPos is '$(setting formXPos)' after F5"
+alive "$PLANET_PID" || fail "planet ended on F5"
+
+# Quitting with the window open saves its position too.
+wait_for_planet 1650 356
+open_menu 1650 356
+xdotool key Down Down Return
+wait_until 10 "the window back after the reload" prefs_shown || fail "no window after the reload"
+w=$(prefs_window)
+sleep 1
+xdotool windowmove "$w" 440 300
+sleep 0.5
+open_menu 1650 356
+xdotool key Up Return
+wait_until 10 "planet to end" gone "$PLANET_PID" || fail "Close Widget did not end the program"
+has_setting_line 'formXPos=6600' || fail "formXPos is '$(setting formXPos)' after quitting"
 echo "PASS"
