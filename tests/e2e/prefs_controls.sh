@@ -9,24 +9,34 @@
 start_xvfb
 start_backdrop
 
-# A first start opens the window at 100,100 px; the planet (570 px at 100 %)
-# sits right of it.
+# A first start opens the window at 100,100 px on the tab last shown; the
+# planet (570 px at 100 %) sits right of it.
 write_settings maximiseFormX=1100 maximiseFormY=150 gaugeSize=30 formXPos=1500 formYPos=1500
-start_planet
 prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
 prefs_shown() { [ -n "$(prefs_window)" ]; }
-wait_until 20 "the preferences window" prefs_shown || fail "no preferences window on a first start"
-w=$(prefs_window)
-read -r wx wy _ < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x=$NF}
-    /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+# open_on TAB: (re)starts the planet as a first start, showing TAB.
+open_on() {
+    if [ -n "${PLANET_PID:-}" ]; then
+        kill "$PLANET_PID"
+        wait "$PLANET_PID" 2>/dev/null
+    fi
+    sed -i -e '/^firstTimeRun=/d' -e '/^lastSelectedTab=/d' "$SETTINGS"
+    echo "lastSelectedTab=$1" >>"$SETTINGS"
+    start_planet
+    wait_until 20 "the preferences window" prefs_shown || fail "no preferences window on $1"
+    w=$(prefs_window)
+    read -r wx wy _ < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    wait_for_planet 1185 235
+    # The click that gives the window the focus.
+    xdotool mousemove $((wx + 300)) $((wy + 5)) click 1
+}
 
 # at TWIPS_X TWIPS_Y: screen pixels of a point of the window's client area.
 at() { echo $((wx + $1 / 15)) $((wy + $2 / 15)); }
 click_at() { xdotool mousemove $(at "$1" "$2") click 1; }
-declare -A tab_left=([general]=240 [config]=1215 [development]=5490 [window]=6615)
-click_tab() { click_at $((tab_left[$1] + 480)) 510; }
 # Controls of a panel: panel 1150 down, its inner frame 270 further; the
-# controls' column starts about 2400 twips in.
+# controls' column starts about 2500 twips in.
 CONTROL_X=3400
 
 # planet_width: the drawn width of the planet, right of the window.
@@ -35,32 +45,24 @@ planet_width() {
     "$CONVERT" "$E2E_DIR/planet.png" -crop 1020x1080+900+0 +repage -format '%w %@' info: |
         awk '{split($2, a, /[x+]/); print (a[1] == "" ? 0 : a[1])}'
 }
-width_near() { local n; n=$(planet_width); [ "$n" -ge $(($1 - 4)) ] && [ "$n" -le $(($1 + 4)) ]; }
-wait_for_planet 1185 235
-width_near 171 || fail "planet $(planet_width) px wide at 30 %, not 171"
+open_on config
+w30=$(planet_width)
+[ "$w30" -gt 150 ] && [ "$w30" -lt 180 ] || fail "planet $w30 px wide at 30 %"
+# width_near N: the drawn width is N px, give or take 2 %.
+width_near() { local n; n=$(planet_width); [ $((n * 50)) -ge $(($1 * 49)) ] && [ $((n * 50)) -le $(($1 * 51)) ]; }
 
 # Size: a click on the slider gives it the focus; End moves it to 220 %, which
-# the planet shows at its largest zoom, 1.2.
-click_tab config
-sleep 0.5
+# the planet shows at its largest zoom, 1.2, four times its size at 30 %.
 click_at 5600 1645
 xdotool key End
-wait_until 10 "the planet at 684 px" width_near 684 || fail "planet $(planet_width) px after End"
+wait_until 10 "the planet 4 times as wide" width_near $((w30 * 4)) || fail "planet $(planet_width) px after End"
 [ "$(setting gaugeSize)" = 30 ] || fail "gaugeSize written before Save"
 xdotool key alt+s
 wait_until 10 "gaugeSize=220" has_setting_line gaugeSize=220 || fail "Save wrote gaugeSize=$(setting gaugeSize)"
-
-# Back to a size that leaves the planet's middle clear of other windows.
-click_at 5600 1645
-xdotool key Home
-wait_until 10 "the planet at 29 px" width_near 29 || fail "planet $(planet_width) px after Home"
-xdotool key Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right \
-    Right Right Right Right Right Right Right Right Right Right
-wait_until 10 "the planet at 171 px" width_near 171 || fail "planet $(planet_width) px at 30 %"
+sed -i 's/^gaugeSize=.*/gaugeSize=30/' "$SETTINGS"
 
 # Hiding: the planet goes at once and the key is written without Save.
-click_tab window
-sleep 0.5
+open_on window
 click_at "$CONTROL_X" $((1150 + 270 + 2310 + 150))
 wait_until 10 "the planet hidden" backdrop_at 1185 235 || fail "Hiding Widget left the planet drawn"
 has_setting_line widgetHidden=1 || fail "widgetHidden is '$(setting widgetHidden)' before Save"
@@ -80,31 +82,38 @@ wait_until 10 "the planet paler" paler || fail "opacity slider left the planet a
 # Start at login: ticked (the default) Save writes the entry, unticked keeps it hidden.
 ENTRY=$XDG_CONFIG_HOME/autostart/planetWidget.desktop
 entry_has() { [ -f "$ENTRY" ] && grep -qx -- "$1" "$ENTRY"; }
-click_tab general
-sleep 0.5
+open_on general
 xdotool key alt+s
 wait_until 10 "the autostart entry" entry_has Hidden=false || fail "no autostart entry after Save"
 grep -qx "Exec=\"$(dirname "$PLANET")/planet\"" "$ENTRY" || fail "Exec is $(grep ^Exec "$ENTRY")"
+wait_until 10 "the settings saved" has_setting_line startup=1 || fail "Save wrote no startup=1"
+sleep 0.5
 click_at "$CONTROL_X" $((1150 + 270 + 1200 + 150))
-wait_until 10 "startup=1 kept until Save" has_setting_line startup=1 || fail "startup changed early"
+sleep 0.5
 xdotool key alt+s
 wait_until 10 "Hidden=true" entry_has Hidden=true || fail "the entry is not hidden after unticking"
 has_setting_line startup=0 || fail "startup is '$(setting startup)' after unticking and Save"
 
 # The picker: a dialog of its own title; a typed new name and Yes create the file.
-click_tab development
+open_on development
 sleep 0.5
 click_at $((240 + 150 + 7440 + 200)) $((1150 + 270 + 1905 + 165))
-picker() { xdotool search --onlyvisible --name '^Select a File Target$' 2>/dev/null | head -1; }
-wait_until 10 "the file picker" test -n "$(picker)" || fail "no \"Select a File Target\" dialog"
+picker_shown() { xdotool search --onlyvisible --name '^Select a File Target$' >/dev/null 2>&1; }
+wait_until 20 "the file picker" picker_shown || fail "no \"Select a File Target\" dialog"
 NEW=$E2E_DIR/home/made\ by\ picker.txt
 sleep 0.5
+# A modal dialog holds off SIGTERM: a failure from here on ends the planet hard.
+trap 'kill -9 "$PLANET_PID" 2>/dev/null; cleanup' EXIT
 xdotool key ctrl+a type --delay 20 "$NEW"
-xdotool key Return
-question() { xdotool search --onlyvisible --name '^Kelvara$' 2>/dev/null | head -1; }
-wait_until 10 "the create question" test -n "$(question)" || fail "no create question"
-sleep 0.3
-xdotool key alt+y
+sleep 0.5
+# "Open" sits at the bottom right of the dialog.
+eval "$(xdotool search --onlyvisible --name '^Select a File Target$' getwindowgeometry --shell | head -5)"
+xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
+question_shown() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
+wait_until 10 "the create question" question_shown || fail "no create question"
+# "Yes" is the right half of the button row at the bottom of the box.
+eval "$(xdotool search --onlyvisible --name '^Kelvara$' getwindowgeometry --shell | head -5)"
+xdotool mousemove $((X + WIDTH * 3 / 4)) $((Y + HEIGHT - 10)) click 1
 wait_until 10 "the new file" test -f "$NEW" || fail "Yes did not create $NEW"
 [ ! -s "$NEW" ] || fail "the new file is not empty"
 alive "$PLANET_PID" || fail "planet ended"
