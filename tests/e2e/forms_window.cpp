@@ -191,6 +191,7 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             auto& big = g_window.get().control<tk::Label>("lblName", 1);
             big.ForeColor(0xFF0000);  // COLORREF blue
             big.FontBold(true);
+            g_window.get().control<tk::Frame>("fraPanel").BackColor(0x00FFFF);  // yellow
             say("shown");
             return G_SOURCE_REMOVE;
         },

@@ -59,6 +59,11 @@ read -r lx ly lw lh <<<"$(rect 'lblName(1)')"
 $CONVERT "$E2E_DIR/forms2.png" -crop "${lw}x$lh+$lx+$ly" -depth 8 txt:- |
     grep -qE '#[0-3][0-9A-F][0-3][0-9A-F][C-F][0-9A-F]' || fail "the label's new colour is not shown"
 
+# The frame coloured from code shows its colour where no control covers it.
+read -r px py pw ph <<<"$(rect fraPanel)"
+$CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((px + 4))+$((py + ph - 5))" -depth 8 txt:- |
+    grep -qi '#FFFF00' || fail "the frame's back colour is not shown"
+
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "toolkit/forms/controls.h"
+#include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/window.h"
 
 namespace tk::gtk {
@@ -72,7 +73,7 @@ std::string textNodes(ControlKind kind, const std::string& self) {
         case ControlKind::CheckBox:
             return self + " label";
         case ControlKind::Frame:
-            return self + " > fixed > frame > label";
+            return self + " > ." + TwipsFixed::kClass + " > frame > label";
         case ControlKind::CommandButton:
             return self + ", " + self + " label";
         case ControlKind::ComboBox:
@@ -112,7 +113,7 @@ std::string controlCss(const Control& c, const std::string& name) {
                 css += self + " button" + back;
                 break;
             default:  // containers paint through their inner fixed
-                css += self + ", " + self + " > fixed" + back;
+                css += self + ", " + self + " > ." + TwipsFixed::kClass + back;
                 break;
         }
     }
