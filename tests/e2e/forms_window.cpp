@@ -191,7 +191,9 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             auto& big = g_window.get().control<tk::Label>("lblName", 1);
             big.ForeColor(0xFF0000);  // COLORREF blue
             big.FontBold(true);
-            g_window.get().control<tk::Frame>("fraPanel").BackColor(0x00FFFF);  // yellow
+            g_window.get().control<tk::Frame>("fraPanel").BackColor(0x00FFFF);    // yellow
+            g_window.get().control<tk::Label>("lblName", 0).BackColor(0x00FF00);  // green
+            g_window.get().control<tk::CheckBox>("chkOn").BackColor(0x00FF00);
             say("shown");
             return G_SOURCE_REMOVE;
         },

@@ -64,6 +64,14 @@ read -r px py pw ph <<<"$(rect fraPanel)"
 $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((px + 4))+$((py + ph - 5))" -depth 8 txt:- |
     grep -qi '#FFFF00' || fail "the frame's back colour is not shown"
 
+# So do a label and a check box (at their right ends: the label's text is
+# right-aligned, the check box's ends short of it).
+for name in 'lblName(0)' chkOn; do
+    read -r cx cy cw ch <<<"$(rect "$name")"
+    $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((cx + cw - 2))+$((cy + 1))" -depth 8 txt:- |
+        grep -qi '#00FF00' || fail "the back colour of $name is not shown"
+done
+
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
 
