@@ -50,7 +50,7 @@ const tk::LayoutRow kRows[] = {
      2400,
      315,
      "",
-     {.items = {"Low", "Normal", "High"}}},
+     {.items = {"Low", "Normal", "High", "Caf\xE9 (not UTF-8)"}}},
     {K::Slider,
      "sliSize",
      -1,

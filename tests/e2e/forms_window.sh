@@ -130,6 +130,7 @@ wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
 wait_until 5 "teardown" seen "done" || fail "the program did not survive its window's unload"
 wait_until 5 "exit" gone "$FORMS_PID" || fail "the program did not end"
 wait "$FORMS_PID" || fail "the program ended with an error"
-grep -q CRITICAL "$E2E_DIR/forms.log" && fail "GTK criticals: $(grep CRITICAL "$E2E_DIR/forms.log" | head -3)"
+grep -qE 'CRITICAL|WARNING' "$E2E_DIR/forms.log" &&
+    fail "GTK complained: $(grep -E 'CRITICAL|WARNING' "$E2E_DIR/forms.log" | head -3)"
 grep -E '^(show-call|first-paint)-ms' "$OUT"
 echo "PASS"

@@ -12,6 +12,7 @@
 #include "toolkit/forms/controls.h"
 #include "toolkit/gtk/forms/control_widget.h"
 #include "toolkit/gtk/forms/forms_style.h"
+#include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
 #include "toolkit/window.h"
@@ -140,7 +141,7 @@ void GtkWindowPeer::visibilityChanged() {
 }
 
 void GtkWindowPeer::captionChanged() {
-    gtk_window_->set_title(window_.Caption());
+    gtk_window_->set_title(gtk::shownText(window_.Caption()));
 }
 
 void GtkWindowPeer::windowStateChanged() {
