@@ -124,6 +124,16 @@ xdotool windowactivate --sync "$box_id" 2>/dev/null || xdotool windowfocus "$box
 xdotool key Return
 wait_until 5 "message box closed" seen "msgbox closed" || fail "the message box stayed"
 
+# Moving the window (through the window manager when there is one) reaches
+# the model as a Move in twips of the frame's top left.
+xdotool windowmove "$forms_id" 300 200
+wait_until 5 "the move" seen "move 4500 3000" ||
+    fail "moving the window gave: $(grep '^move' "$OUT" | tr '\n' '|')"
+grep -q '^resize' "$OUT" && fail "a move raised Resize"
+xdotool windowsize "$forms_id" 450 300
+wait_until 5 "the resize" seen "resize 6750 4500" ||
+    fail "resizing the window gave: $(grep '^resize' "$OUT" | tr '\n' '|')"
+
 # Alt+C: "&Close" unloads the window from inside its own handler.
 xdotool key alt+c
 wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
