@@ -3,7 +3,7 @@
 # realised at its first Show with every control at its twips geometry, values
 # set from code raise one event and never echo, user input reaches the model,
 # right-clicks go to the right targets, and "&Close" (Alt+C) unloads the window
-# from its own handler without a crash.
+# from its own handler without a crash (under a window manager: its close box).
 #   forms_window.sh [wm]   "wm" runs openbox as window manager
 . "$(dirname "$0")/lib.sh"
 : "${FORMS_WINDOW:?FORMS_WINDOW must name the forms_window helper}"
@@ -134,9 +134,18 @@ xdotool windowsize "$forms_id" 450 300
 wait_until 5 "the resize" seen "resize 6750 4500" ||
     fail "resizing the window gave: $(grep '^resize' "$OUT" | tr '\n' '|')"
 
-# Alt+C: "&Close" unloads the window from inside its own handler.
-xdotool key alt+c
-wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
+if [ "${1:-}" = wm ]; then
+    # The window manager's close (Alt+F4 in openbox) unloads the window.
+    xdotool windowactivate --sync "$forms_id" 2>/dev/null
+    xdotool key alt+F4
+    wait_until 5 "close" seen "unloaded" || fail "the window manager's close did not unload"
+    grep -q '^click btnClose' "$OUT" && fail "the close box ran the Close button"
+else
+    # Alt+C: "&Close" unloads the window from inside its own handler.
+    xdotool key alt+c
+    wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
+    seen "click btnClose" || fail "Alt+C did not go through the Close button"
+fi
 wait_until 5 "teardown" seen "done" || fail "the program did not survive its window's unload"
 wait_until 5 "exit" gone "$FORMS_PID" || fail "the program did not end"
 wait "$FORMS_PID" || fail "the program ended with an error"
