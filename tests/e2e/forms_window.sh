@@ -45,6 +45,9 @@ expect txtName 124 32 160 20
 expect cmbLevel 124 84 160 21
 expect sliSize 124 112 200 21
 expect imgIcon 304 142 40 40
+# The contents of panels shown before and after the first paint.
+expect lblEarly 20 230 67 16
+expect lblLate 108 230 67 16
 import -window root "$E2E_DIR/forms.png"
 # The stretched picture fills its 40 x 40 control.
 for probe in "$((wx + 306))+$((wy + 144))" "$((wx + 341))+$((wy + 179))"; do
@@ -71,6 +74,13 @@ for name in 'lblName(0)' chkOn; do
     $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((cx + cw - 2))+$((cy + 1))" -depth 8 txt:- |
         grep -qi '#00FF00' || fail "the back colour of $name is not shown"
 done
+
+# The text box set to the system button face takes the window's own colour.
+pixel() { $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+read -r tx ty tw th <<<"$(rect txtAbout)"
+face=$(pixel $((wx + 8)) $((wy + wh - 8)))
+box=$(pixel $((tx + tw / 2)) $((ty + th - 6)))
+[ "$box" = "$face" ] && [ "$box" != "#FFFFFF" ] || fail "text box on the button face is $box, window is $face"
 
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
