@@ -50,7 +50,7 @@ const tk::LayoutRow kRows[] = {
      2400,
      315,
      "",
-     {.items = {"Low", "Normal", "High"}}},
+     {.items = {"Low", "Normal", "High", "Caf\xE9 (not UTF-8)"}}},
     {K::Slider,
      "sliSize",
      -1,
@@ -73,6 +73,12 @@ const tk::LayoutRow kRows[] = {
      "Line 1\nLine 2\nLine 3",
      {.multi_line = true, .scroll_bars = 2}},
     {K::Image, "imgIcon", -1, "fraInner", 4200, 1650, 600, 600, "", {.stretch = true}},
+    // Hidden panels: their contents are built after the first paint, or at
+    // once when one is shown before it (fraEarly).
+    {K::Frame, "fraEarly", -1, "", 240, 3420, 1200, 300, "", {.visible = false}},
+    {K::Label, "lblEarly", -1, "fraEarly", 60, 30, 1000, 240, "early"},
+    {K::Frame, "fraLate", -1, "", 1560, 3420, 1200, 300, "", {.visible = false}},
+    {K::Label, "lblLate", -1, "fraLate", 60, 30, 1000, 240, "late"},
     {K::CommandButton, "btnSave", -1, "", 2940, 3420, 1320, 360, "&Save"},
     {K::CommandButton, "btnClose", -1, "", 4440, 3420, 1320, 360, "&Close"},
 };
@@ -183,7 +189,8 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
     g_timeout_add(
         300,
         [](gpointer) -> gboolean {
-            reportRects();
+            // A panel shown after the first paint: its contents were built meanwhile.
+            g_window.get().control<tk::Frame>("fraLate").Visible(true);
             // A value set from code raises its event once and never echoes back.
             g_window.get().control<tk::TextBox>("txtName").Text("from code");
             g_window.get().control<tk::CheckBox>("chkOn").Value(1);
@@ -191,7 +198,19 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             auto& big = g_window.get().control<tk::Label>("lblName", 1);
             big.ForeColor(0xFF0000);  // COLORREF blue
             big.FontBold(true);
-            say("shown");
+            g_window.get().control<tk::Frame>("fraPanel").BackColor(0x00FFFF);    // yellow
+            g_window.get().control<tk::Label>("lblName", 0).BackColor(0x00FF00);  // green
+            g_window.get().control<tk::CheckBox>("chkOn").BackColor(0x00FF00);
+            // A system colour means the theme's: a text box on the button face.
+            g_window.get().control<tk::TextBox>("txtAbout").BackColor(tk::syscolor::kButtonFace);
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    reportRects();
+                    say("shown");
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
             return G_SOURCE_REMOVE;
         },
         nullptr);
@@ -224,6 +243,7 @@ int main(int argc, char** argv) {
     }
     g_shown_at = std::chrono::steady_clock::now();
     g_window.get().Show();
+    g_window.get().control<tk::Frame>("fraEarly").Visible(true);
     std::printf("show-call-ms %.1f\n", std::chrono::duration<double, std::milli>(
                                            std::chrono::steady_clock::now() - g_shown_at)
                                            .count());

@@ -88,6 +88,7 @@ TEST_P(OtherLetterCase, IsNotTheSettings) {
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(state().settingsFile, settingsPath());
     EXPECT_EQ(state().gaugeSize, "25");
+    // A first start: the preferences window opened by step 13 writes its tab.
     EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
     writeIni("gaugeSize", "30");
     EXPECT_EQ(readSetting("gaugeSize"), "30");
