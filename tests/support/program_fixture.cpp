@@ -87,6 +87,12 @@ void ProgramTest::start(const std::string& arguments) {
     main_routine();
 }
 
+void ProgramTest::startWith(std::initializer_list<std::pair<const char*, const char*>> keys) {
+    writeIni("firstTimeRun", "false");
+    for (const auto& [key, value] : keys) writeIni(key, value);
+    start();
+}
+
 std::string ProgramTest::settingsPath() const {
     return config_home + "/Kelvara/settings.ini";
 }

@@ -19,6 +19,8 @@ class ProgramTest : public ::testing::Test {
 
     // Runs the start-up sequence with the given command-line words.
     void start(const std::string& arguments = "");
+    // A start that is not the first, with these keys in the settings file.
+    void startWith(std::initializer_list<std::pair<const char*, const char*>> keys);
     // The settings file of this user and single-key access to it.
     std::string settingsPath() const;
     std::string ini(const std::string& key) const;

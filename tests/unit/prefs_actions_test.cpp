@@ -27,8 +27,7 @@ class PrefsActionsTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        writeIni("firstTimeRun", "false");
-        start();
+        startWith({});
         folder = app_folder + "/picked";
         ::mkdir(folder.c_str(), 0755);
         // Start from an unchanged window.

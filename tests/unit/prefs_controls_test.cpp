@@ -22,11 +22,6 @@ using testing::ProgramTest;
 
 class PrefsControlsTest : public ProgramTest {
   protected:
-    void startWith(std::initializer_list<std::pair<const char*, const char*>> keys) {
-        writeIni("firstTimeRun", "false");
-        for (const auto& [key, value] : keys) writeIni(key, value);
-        start();
-    }
     PlanetPrefs& prefs() { return planetPrefs(); }
     tk::CheckBox& chk(const char* name) { return prefs().control<tk::CheckBox>(name); }
     tk::ComboBox& cmb(const char* name) { return prefs().control<tk::ComboBox>(name); }
@@ -333,12 +328,8 @@ TEST_F(PrefsControlsTest, ABadStoredValueCostsOnlyItsOwnControl) {
         {"opacity", "10", "sliOpacity", 15},
         {"hidingTime", "99", "cmbHidingTime", 16},
     };
-    writeIni("firstTimeRun", "false");
     for (const auto& b : bad) writeIni(b.key, b.value);
-    writeIni("enableSounds", "0");
-    writeIni("ignoreMouse", "1");
-    writeIni("widgetLandscape", "1");
-    start();
+    startWith({{"enableSounds", "0"}, {"ignoreMouse", "1"}, {"widgetLandscape", "1"}});
     const auto boxes = errorBoxes();
     ASSERT_EQ(boxes.size(), std::size(bad));
     for (size_t i = 0; i < std::size(bad); ++i) {

@@ -27,12 +27,6 @@ constexpr int kRight = tk::mouse::kRight, kLeft = tk::mouse::kLeft;
 
 class PrefsTest : public ProgramTest {
   protected:
-    // A normal start: the window is loaded hidden by the last start-up step.
-    void startWith(std::initializer_list<std::pair<const char*, const char*>> keys) {
-        writeIni("firstTimeRun", "false");
-        for (const auto& [key, value] : keys) writeIni(key, value);
-        start();
-    }
     PlanetPrefs& prefs() { return planetPrefs(); }
     tk::Control& ctl(const char* name) { return *prefs().Controls().find(name); }
     // Panels that are visible, by name.
