@@ -4,9 +4,10 @@
 # "Hiding Widget *" hides the planet and writes widgetHidden=1 before any Save;
 # the opacity slider changes the planet's pixels at once; Save writes the
 # start-at-login entry, switched off with Hidden=true; the "..." picker takes a
-# new name and Yes creates the empty file.
+# new name and Yes creates the empty file. "wm [composited]": under openbox.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
 start_backdrop
 
 # A first start opens the window at 100,100 px on the tab last shown; the
@@ -106,13 +107,19 @@ sleep 0.5
 trap 'kill -9 "$PLANET_PID" 2>/dev/null; cleanup' EXIT
 xdotool key ctrl+a type --delay 20 "$NEW"
 sleep 0.5
+# client NAME: "X Y WIDTH HEIGHT" of the visible window of that title.
+client() {
+    xwininfo -id "$(xdotool search --onlyvisible --name "^$1\$" | head -1)" |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
 # "Open" sits at the bottom right of the dialog.
-eval "$(xdotool search --onlyvisible --name '^Select a File Target$' getwindowgeometry --shell | head -5)"
+read -r X Y WIDTH HEIGHT < <(client "Select a File Target")
 xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
 question_shown() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
 wait_until 10 "the create question" question_shown || fail "no create question"
 # "Yes" is the right half of the button row at the bottom of the box.
-eval "$(xdotool search --onlyvisible --name '^Kelvara$' getwindowgeometry --shell | head -5)"
+read -r X Y WIDTH HEIGHT < <(client Kelvara)
 xdotool mousemove $((X + WIDTH * 3 / 4)) $((Y + HEIGHT - 10)) click 1
 wait_until 10 "the new file" test -f "$NEW" || fail "Yes did not create $NEW"
 [ ! -s "$NEW" ] || fail "the new file is not empty"
