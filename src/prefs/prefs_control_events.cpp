@@ -1,5 +1,6 @@
 // What a change of a control does: live effects on the planet and the Save
 // button, the only record of unsaved changes.
+#include <algorithm>
 #include <cmath>
 
 #include "app/frm_timer.h"
