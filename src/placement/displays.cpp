@@ -61,11 +61,11 @@ void showForOrientation(bool hiddenHere) {
 
 }  // namespace
 
-Position clampToScreen(Position p, const ScreenArea& screen) {
-    const double right = double(screen.left) + screen.width;
-    const double bottom = double(screen.top) + screen.height;
-    if (p.left < screen.left) p.left = screen.left + 10;
-    if (p.top < screen.top) p.top = screen.top;
+Position clampToScreen(Position p, const platform::MonitorArea& screen) {
+    const double right = double(screen.x) + screen.width;
+    const double bottom = double(screen.y) + screen.height;
+    if (p.left < screen.x) p.left = screen.x + 10;
+    if (p.top < screen.y) p.top = screen.y;
     if (p.left > right - 50) p.left = right - 150;
     if (p.top > bottom - 50) p.top = bottom - 150;
     return p;
@@ -118,8 +118,8 @@ void determineScreenDimensions() {
 void mainScreen() {
     platform::guarded("mainScreen", kModule1, [] {
         ModuleState& s = state();
-        const ScreenArea area{s.screenLeftPixels, s.screenTopPixels, s.screenWidthPixels,
-                              s.screenHeightPixels};
+        const platform::MonitorArea area{s.screenLeftPixels, s.screenTopPixels, s.screenWidthPixels,
+                                         s.screenHeightPixels};
         // No monitor has been reported yet: there is nothing to place against.
         if (area.width <= 0 || area.height <= 0) return;
         tk::WidgetForm& form = planetForm();

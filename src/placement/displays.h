@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/services.h"
 
 namespace kelvara {
 
@@ -8,18 +9,10 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-// The primary display on the virtual screen, in pixels.
-struct ScreenArea {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // Pulls a window position back inside the screen: left of it becomes 10 px in,
 // above it the top edge, and a position within 50 px of the far edge (or past
 // it) moves to 150 px from it.
-Position clampToScreen(Position p, const ScreenArea& screen);
+Position clampToScreen(Position p, const platform::MonitorArea& screen);
 
 void createFormOnCurrentDisplay();
 // Places the planet window at its saved position; shows it unless show is

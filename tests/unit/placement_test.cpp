@@ -14,13 +14,13 @@ namespace {
 using testing::ProgramTest;
 
 TEST(ClampToScreen, PullsTheWindowBackInside) {
-    const ScreenArea kAtOrigin{0, 0, 1920, 1080};
+    const platform::MonitorArea kAtOrigin{0, 0, 1920, 1080};
     // X11 may put the primary monitor right of another one, or below it.
-    const ScreenArea kRightOfAnother{1920, 0, 1920, 1080};
-    const ScreenArea kBelowAnother{0, 1080, 1920, 1080};
+    const platform::MonitorArea kRightOfAnother{1920, 0, 1920, 1080};
+    const platform::MonitorArea kBelowAnother{0, 1080, 1920, 1080};
     const struct {
         Position in;
-        ScreenArea screen;
+        platform::MonitorArea screen;
         Position out;
     } cases[] = {
         {{-300, 100}, kAtOrigin, {10, 100}},
@@ -38,8 +38,8 @@ TEST(ClampToScreen, PullsTheWindowBackInside) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(clampToScreen(c.in, c.screen), c.out)
-            << c.in.left << "," << c.in.top << " on a screen at " << c.screen.left << ","
-            << c.screen.top;
+            << c.in.left << "," << c.in.top << " on a screen at " << c.screen.x << ","
+            << c.screen.y;
     }
 }
 
