@@ -185,14 +185,14 @@ void MenuForm::mnuHelpSplash_Click() {
 
 void MenuForm::mnuHelpHTM_Click() {
     platform::guarded("mnuHelpHTM_Click", kUnit, [] {
-        const std::string help = platform::appFolder() + "/help/Help.chm";
+        const std::string help =
+            platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
         if (fFExists(help)) {
-            const std::string file = platform::resolveCaseInsensitive(help);
-            if (shellExecute("Open", file, platform::appFolder()) <= 32) {
+            if (shellExecute("Open", help, platform::appFolder()) <= 32) {
                 msgBox(
                     "Attempt to open the help file failed: no program on this desktop opens "
                     ".chm files. The file is " +
-                        file,
+                        help,
                     platform::msgbox::kOkOnly);
             }
         } else {
