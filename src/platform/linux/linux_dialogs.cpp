@@ -7,6 +7,8 @@ namespace platform {
 
 namespace {
 
+GtkWindow* (*g_dialog_parent)() = nullptr;
+
 struct BoxIcon {
     Gtk::MessageType type;
     // GTK 3 message dialogs draw no icon of their own any more, whatever the
@@ -31,6 +33,10 @@ BoxIcon iconOf(int style) {
 
 }  // namespace
 
+void setDialogParent(GtkWindow* (*parent)()) {
+    g_dialog_parent = parent;
+}
+
 int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string& title) {
     bool yes_no = (style & 0x0F) == msgbox::kYesNo;
     const BoxIcon icon = iconOf(style);
@@ -42,6 +48,9 @@ int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string
         image->set_from_icon_name(icon.icon_name, Gtk::ICON_SIZE_DIALOG);
         image->show();
         dialog.set_image(*image);
+    }
+    if (GtkWindow* parent = g_dialog_parent ? g_dialog_parent() : nullptr) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
     }
     // The widget may be kept above all windows; its questions must not hide behind it.
     dialog.set_keep_above(true);
