@@ -60,7 +60,8 @@ TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
     EXPECT_EQ(dir.st_mode & 0777, 0700u);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
     EXPECT_EQ(state().settingsFile, settingsPath());
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    // The preferences window opened by step 13 writes the tab it shows.
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
 }
 
 TEST_F(ProgramTest, MissingConfigHomeParentIsCreated) {
@@ -88,7 +89,8 @@ TEST_P(OtherLetterCase, IsNotTheSettings) {
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(state().settingsFile, settingsPath());
     EXPECT_EQ(state().gaugeSize, "25");
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    // A first start: the preferences window opened by step 13 writes its tab.
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
     writeIni("gaugeSize", "30");
     EXPECT_EQ(readSetting("gaugeSize"), "30");
     if (!file.empty()) {
@@ -111,7 +113,7 @@ TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
     ASSERT_EQ(::chown(config_home.c_str(), kNobody, kNobody), 0);
     start();
     EXPECT_TRUE(prompts().empty()) << prompts().front();
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
     for (const std::string& path :
          {config_home + "/Kelvara", settingsPath(), settingsPath() + ".lock"}) {
         struct stat st {};
@@ -126,7 +128,8 @@ TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {
     const std::string before = fileText();
     start();
     EXPECT_EQ(state().firstTimeRun, "True");
-    EXPECT_EQ(fileText(), before);
+    // Only the hidden preferences window's tab is added.
+    EXPECT_EQ(fileText(), before + "lastSelectedTab=general\n");
 }
 
 TEST_F(ProgramTest, UnhideStartPostsTheRequestAndEndsBeforeFirstRunHandling) {
