@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frm_timer.h"
+#include "placement/hiding.h"
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_bindings.h"
@@ -176,13 +177,15 @@ void PlanetPrefs::chkPreventDragging_Click() {
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     platform::guarded("chkWidgetHidden_Click", kUnit, [this] {
-        ModuleState& s = state();
-        const bool hidden = control<tk::CheckBox>("chkWidgetHidden").Value() != 0;
-        planetWidget().Hidden(hidden);
-        frmTimer().revealWidgetTimer->Enabled(hidden);
-        s.widgetHidden = hidden ? "1" : "0";
-        // Written at once: a hide outlives the window even without a Save.
-        saveSetting("widgetHidden", s.widgetHidden);
+        // Written at once either way: a hide outlives the window even without a Save.
+        if (control<tk::CheckBox>("chkWidgetHidden").Value() != 0) {
+            startTimedHide();
+        } else {
+            planetWidget().Hidden(false);
+            frmTimer().revealWidgetTimer->Enabled(false);
+            state().widgetHidden = "0";
+            saveSetting("widgetHidden", state().widgetHidden);
+        }
         enableSave();
     });
 }
