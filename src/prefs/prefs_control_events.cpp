@@ -11,6 +11,7 @@
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
+#include "text/vb_error.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -76,6 +77,15 @@ constexpr const char* kLockControls[] = {
     "txtLandscapeVoffset", "txtPortraitHoffset", "txtPortraitYoffset",
 };
 
+// True when text is the stored form of this slider value.
+bool standsFor(const std::string& text, int value) {
+    try {
+        return text::roundToInt32(text::leadingNumber(text)) == value;
+    } catch (const text::VbError&) {
+        return false;
+    }
+}
+
 std::string onOff(int value) {
     return value == 1 ? "1" : "0";
 }
@@ -118,7 +128,9 @@ void PlanetPrefs::sliOpacity_Change() {
     planetWidget().opacity(value / 100.0);
     // The caption promises an immediate effect: repaint now.
     planetWidget().Widget().Refresh();
-    state().opacity = std::to_string(value);
+    // A stored "19.5" shown as 20 keeps its text until the slider really moves.
+    std::string& opacity = state().opacity;
+    if (!standsFor(opacity, value)) opacity = std::to_string(value);
 }
 
 void PlanetPrefs::cmbScrollWheelDirection_Click() {
