@@ -28,8 +28,8 @@ tk::SingleWindow<PlanetPrefs> g_window;
 double screenHeightTwips() {
     const ModuleState& s = state();
     platform::Screen* screen = platform::services().screen;
-    return screen ? static_cast<double>(screen->heightPixels()) * s.twipsPerPixelY
-                  : s.screenHeightTwips;
+    const auto primary = screen ? screen->primaryMonitor() : std::nullopt;
+    return primary ? static_cast<double>(primary->height) * s.twipsPerPixelY : s.screenHeightTwips;
 }
 
 prefs::Surroundings surroundings() {
