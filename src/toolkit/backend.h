@@ -5,6 +5,7 @@
 #include "toolkit/form_peer.h"
 #include "toolkit/geometry.h"
 #include "toolkit/timer.h"
+#include "toolkit/tooltip.h"
 
 namespace tk {
 
@@ -12,7 +13,7 @@ class MenuItem;
 class WidgetForm;
 
 // What a driver (GTK binder or headless) provides to the models.
-class Backend : public TimerHost {
+class Backend : public TimerHost, public TooltipHost {
   public:
     ~Backend() override = default;
     virtual std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/image_list.h"
+#include "toolkit/tooltip.h"
 
 namespace tk {
 
@@ -104,7 +105,7 @@ void DrawContext::RenderSurfaceContent(const std::string& key, double x, double 
 void DrawContext::SelectFont(const std::string& face, double size_pt, unsigned colour, bool bold,
                              bool italic) {
     font_face_ = face;
-    font_size_pt_ = size_pt > 0 ? size_pt : 9;
+    font_size_pt_ = size_pt > 0 ? drawableFontSize(size_pt) : 9;
     font_colour_ = colour;
     font_bold_ = bold;
     font_italic_ = italic;

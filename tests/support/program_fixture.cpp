@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "settings/ini_file.h"
 #include "settings/module_state.h"
+#include "ui/tooltips.h"
 
 namespace kelvara::testing {
 
@@ -72,6 +73,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
     unloadAllForms(false);
+    DestroyToolTip();  // the balloon's timers belong to this test's driver
     tk::installToolkit(nullptr);
     platform::installServices({});
     removeTree(scratch_);

@@ -3,11 +3,16 @@
 #include <gtk/gtk.h>
 
 #include "toolkit/gtk/gtk_form_peer.h"
+#include "toolkit/gtk/tooltip_popup.h"
 
 namespace tk {
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<GtkFormPeer>(form);
+}
+
+std::unique_ptr<TooltipPeer> GtkBackend::createTooltipPeer(TooltipWindow& tip) {
+    return std::make_unique<gtk::TooltipPopup>(tip);
 }
 
 bool GtkBackend::loopRunning() const {

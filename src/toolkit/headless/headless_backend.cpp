@@ -17,6 +17,11 @@ std::unique_ptr<FormPeer> HeadlessBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<HeadlessFormPeer>(form);
 }
 
+std::unique_ptr<TooltipPeer> HeadlessBackend::createTooltipPeer(TooltipWindow&) {
+    ++tooltip_windows_created;
+    return std::make_unique<HeadlessTooltipPeer>();
+}
+
 void HeadlessBackend::runLoop() {
     // No events to dispatch: remember that the loop was entered and is running.
     ++loop_entries;

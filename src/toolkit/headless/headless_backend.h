@@ -25,6 +25,7 @@ class HeadlessBackend : public Backend {
     void quitLoop() override { running_ = false; }
     std::vector<Rect> displays() const override { return display_list; }
 
+    std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
     void timerChanged(Timer& timer) override;
     void timerDestroyed(Timer& timer) override;
 
@@ -37,6 +38,7 @@ class HeadlessBackend : public Backend {
     static HeadlessFormPeer* peerOf(const WidgetForm& form);
 
     std::vector<MenuItem*> popups;
+    int tooltip_windows_created = 0;
     std::vector<Rect> display_list{{0, 0, 1920, 1080}};
     int loop_entries = 0;
 
@@ -49,6 +51,18 @@ class HeadlessBackend : public Backend {
     std::int64_t now_ms_ = 0;
     std::uint64_t sequence_ = 0;
     bool running_ = false;
+};
+
+// Records what a tooltip asked of its popup.
+class HeadlessTooltipPeer : public TooltipPeer {
+  public:
+    void show() override {
+        ++shows;
+        visible = true;
+    }
+    void hide() override { visible = false; }
+    int shows = 0;
+    bool visible = false;
 };
 
 // Records what the form asked of its native window.

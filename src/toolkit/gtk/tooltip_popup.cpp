@@ -1,0 +1,182 @@
+#include "toolkit/gtk/tooltip_popup.h"
+
+#include <gtkmm/window.h>
+
+// Xlib's macros break the gtkmm headers: this one comes after them.
+#include <gdk/gdkx.h>
+
+#include "toolkit/gtk/alpha_region.h"
+#include "toolkit/gtk/tooltip_drawing.h"
+
+namespace tk::gtk {
+
+namespace {
+
+// Tools are named by their X window, as controls are by their window handle.
+GtkWidget* widgetForHandle(std::intptr_t handle, GdkWindow** window) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display) || handle == 0) return nullptr;
+    GdkWindow* found = gdk_x11_window_lookup_for_display(display, Window(handle));
+    if (!found) return nullptr;
+    gpointer data = nullptr;
+    gdk_window_get_user_data(found, &data);
+    if (!data || !GTK_IS_WIDGET(data)) return nullptr;
+    *window = found;
+    return GTK_WIDGET(data);
+}
+
+GdkDevice* pointerDevice() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+// The pointer sits at the top-left of its cursor: the tip goes below the cursor.
+constexpr int kPointerGap = 18;
+
+}  // namespace
+
+TooltipPopup::TooltipPopup(TooltipWindow& tip) : tip_(tip) {
+    watchTool();
+    // Built while the pointer is already inside (from a mouse move over the
+    // control): that counts as entering.
+    if (tool_ && pointerInTool()) tip_.pointerEntered();
+}
+
+TooltipPopup::~TooltipPopup() {
+    unwatchTool();
+    if (window_) window_->hide();
+    if (picture_) cairo_surface_destroy(picture_);
+}
+
+void TooltipPopup::watchTool() {
+    tool_ = widgetForHandle(tip_.tool(), &tool_window_);
+    if (!tool_) return;
+    g_object_add_weak_pointer(G_OBJECT(tool_), reinterpret_cast<gpointer*>(&tool_));
+    gdk_window_set_events(tool_window_, GdkEventMask(gdk_window_get_events(tool_window_) |
+                                                     GDK_ENTER_NOTIFY_MASK |
+                                                     GDK_LEAVE_NOTIFY_MASK));
+    handlers_.push_back(
+        g_signal_connect(tool_, "enter-notify-event", G_CALLBACK(&TooltipPopup::onCrossing), this));
+    handlers_.push_back(
+        g_signal_connect(tool_, "leave-notify-event", G_CALLBACK(&TooltipPopup::onCrossing), this));
+    handlers_.push_back(
+        g_signal_connect(tool_, "button-press-event", G_CALLBACK(&TooltipPopup::onPress), this));
+}
+
+void TooltipPopup::unwatchTool() {
+    if (!tool_) return;
+    for (gulong id : handlers_) g_signal_handler_disconnect(tool_, id);
+    handlers_.clear();
+    g_object_remove_weak_pointer(G_OBJECT(tool_), reinterpret_cast<gpointer*>(&tool_));
+    tool_ = nullptr;
+}
+
+bool TooltipPopup::pointerInTool() const {
+    GdkDevice* pointer = pointerDevice();
+    if (!pointer || !tool_window_) return false;
+    for (GdkWindow* w = gdk_device_get_window_at_position(pointer, nullptr, nullptr); w;
+         w = gdk_window_get_parent(w)) {
+        if (w == tool_window_) return true;
+    }
+    return false;
+}
+
+gboolean TooltipPopup::onCrossing(GtkWidget*, GdkEventCrossing* event, gpointer self) {
+    // Moving onto or off a child of the tool does not leave the tool.
+    if (event->detail == GDK_NOTIFY_INFERIOR) return FALSE;
+    auto* popup = static_cast<TooltipPopup*>(self);
+    if (event->type == GDK_ENTER_NOTIFY) {
+        popup->tip_.pointerEntered();
+    } else {
+        popup->tip_.pointerLeft();
+    }
+    return FALSE;
+}
+
+gboolean TooltipPopup::onPress(GtkWidget*, GdkEventButton*, gpointer self) {
+    static_cast<TooltipPopup*>(self)->tip_.pointerPressed();
+    return FALSE;
+}
+
+void TooltipPopup::show() {
+    GdkDevice* pointer = pointerDevice();
+    if (!pointer) return;
+    GdkScreen* screen = nullptr;
+    int px = 0, py = 0;
+    gdk_device_get_position(pointer, &screen, &px, &py);
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(gdk_display_get_default(), px, py);
+    GdkRectangle area{0, 0, 0, 0};
+    if (monitor) gdk_monitor_get_workarea(monitor, &area);
+
+    if (!window_) {
+        window_ = std::make_unique<Gtk::Window>(Gtk::WINDOW_POPUP);
+        Gtk::Window& w = *window_;
+        w.set_app_paintable(true);
+        w.set_decorated(false);
+        w.set_type_hint(Gdk::WINDOW_TYPE_HINT_TOOLTIP);
+        if (auto visual = w.get_screen()->get_rgba_visual()) {
+            gtk_widget_set_visual(GTK_WIDGET(w.gobj()), visual->gobj());
+        }
+        w.signal_draw().connect([this](const Cairo::RefPtr<Cairo::Context>& cr) {
+            cr->set_operator(Cairo::OPERATOR_SOURCE);
+            if (picture_) {
+                cairo_set_source_surface(cr->cobj(), picture_, 0, 0);
+            } else {
+                cr->set_source_rgba(0, 0, 0, 0);
+            }
+            cr->paint();
+            return true;
+        });
+    }
+    Gtk::Window& w = *window_;
+    const bool composited = w.get_screen()->is_composited();
+    const TooltipSize size = measureTooltip(tip_.look());
+    const TooltipPlacement place = placeTooltip({area.x, area.y, area.width, area.height}, px, py,
+                                                size.width, size.height, kPointerGap);
+    const int scale = w.get_scale_factor();
+    if (picture_) cairo_surface_destroy(picture_);
+    picture_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, place.window.width * scale,
+                                          place.window.height * scale);
+    cairo_surface_set_device_scale(picture_, scale, scale);
+    // Without a compositor the window shape cuts the outline: half-transparent
+    // edge pixels would show over black, so the outline is drawn hard.
+    drawTooltip(picture_, tip_.look(), size, place, !composited);
+
+    w.set_size_request(place.window.width, place.window.height);
+    w.resize(place.window.width, place.window.height);
+    w.move(place.window.x, place.window.y);
+    const auto region = regionFromRuns(paintedRuns(picture_, scale));
+    w.input_shape_combine_region(Cairo::Region::create());
+    if (!composited) w.shape_combine_region(region);
+    w.show();
+    w.queue_draw();
+}
+
+void TooltipPopup::hide() {
+    if (window_) window_->hide();
+}
+
+std::vector<AlphaRun> paintedRuns(cairo_surface_t* surface, int step) {
+    std::vector<AlphaRun> runs;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface) / step;
+    const int height = cairo_image_surface_get_height(surface) / step;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * step * stride);
+        int start = -1;
+        for (int x = 0; x <= width; ++x) {
+            const bool on = x < width && (row[x * step] >> 24) != 0;
+            if (on && start < 0) start = x;
+            if (!on && start >= 0) {
+                runs.push_back({y, start, x});
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+}  // namespace tk::gtk
