@@ -6,6 +6,8 @@
 
 #include "toolkit/geometry.h"
 
+struct _PangoLayout;
+
 namespace tk {
 
 class ImageList;
@@ -44,9 +46,14 @@ class DrawContext {
     void DrawText(double x, double y, double dx, double dy, const std::string& text,
                   bool singleLine, int hAlign, double innerSpace, bool vCenter, double alpha);
 
+    // Width in user units of one line of text in the selected font.
+    double TextWidth(const std::string& text);
+
     cairo_t* cairo() const { return cr_; }
 
   private:
+    _PangoLayout* fontLayout() const;
+
     cairo_t* cr_;
     ImageList& images_;
     std::vector<PaintedImage>* painted_;

@@ -1,5 +1,6 @@
 #include "ui/cw_about.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/error_box.h"
@@ -14,6 +15,8 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::ClassModule, "cwAbout"};
 constexpr int kFadeIntervalMs = 20;
 constexpr double kFadeStep = 0.05;
+constexpr double kTextInnerSpace = 2;
+constexpr double kVersionMargin = 12;
 }  // namespace
 
 cwAbout::cwAbout() {
@@ -57,7 +60,16 @@ void cwAbout::Draw(tk::DrawContext& cc, double dx, double dy, double alpha) {
     W.FontName(state().prefsFont);
     W.ForeColor(0);
     W.SelectFontSettingsInto(cc);
-    cc.DrawText(0, 0, dx + 350, dy - 390, versionText(), false, 0, 2, true, alpha);
+    const std::string version = versionText();
+    // The leading spaces alone are wider than the 350-pixel window at the usual
+    // font sizes, which would clip the whole version away: the box moves left
+    // just far enough for the line to end inside the window.
+    double left = 0;
+    const tk::WidgetForm* form = W.Form();
+    const double visible = form ? std::min<double>(dx, form->Width()) : dx;
+    const double end = kTextInnerSpace + cc.TextWidth(version);
+    if (end > visible - kVersionMargin) left = visible - kVersionMargin - end;
+    cc.DrawText(left, 0, dx + 350, dy - 390, version, false, 0, kTextInnerSpace, true, alpha);
 }
 
 void cwAbout::W_MouseDown(int, int, double, double) {
