@@ -32,6 +32,15 @@ inline VbError fileNotFound() {
 inline VbError pathFileAccessError() {
     return {75, "Path/File access error"};
 }
+inline VbError invalidPropertyValue() {
+    return {380, "Invalid property value"};
+}
+inline VbError textReadOnly() {
+    return {383, "'Text' property is read-only"};
+}
+inline VbError invalidPicture() {
+    return {481, "Invalid picture"};
+}
 inline VbError objectNotSet() {
     return {91, "Object variable or With block variable not set"};
 }

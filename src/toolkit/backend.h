@@ -11,12 +11,16 @@ namespace tk {
 
 class MenuItem;
 class WidgetForm;
+class Window;
+class WindowPeer;
 
 // What a driver (GTK binder or headless) provides to the models.
 class Backend : public TimerHost, public TooltipHost {
   public:
     ~Backend() override = default;
     virtual std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) = 0;
+    // The native side of a forms window, made at its first Show.
+    virtual std::unique_ptr<WindowPeer> createWindowPeer(Window& window) = 0;
     // Pops up the children of root at the pointer. The chosen item's click()
     // runs after the menu has closed.
     virtual void popupMenu(MenuItem& root) = 0;

@@ -1,14 +1,123 @@
 #include "toolkit/window.h"
 
+#include "toolkit/backend.h"
+#include "toolkit/forms/controls.h"
+#include "toolkit/toolkit.h"
+
 namespace tk {
 
-void Window::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+Window::Window(std::string name, Backend* backend) : name_(std::move(name)), backend_(backend) {}
+
+Window::~Window() = default;
+
+Backend& Window::backend() {
+    if (!backend_) backend_ = &Cairo().backend();
+    return *backend_;
+}
+
+void Window::Caption(const std::string& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    if (peer_) peer_->captionChanged();
+}
+
+void Window::Move(float left, float top, float width, float height) {
     const bool resized = width != width_ || height != height_;
+    if (!resized && left == left_ && top == top_) return;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (resized && on_resize) on_resize();
+    if (peer_) peer_->moved();
+    if (resized) {
+        if (auto handler = on_resize) handler();
+    }
+}
+
+void Window::Show() {
+    if (!peer_) {
+        // First showing: only now does the window get native widgets.
+        peer_ = backend().createWindowPeer(*this);
+    }
+    if (visible_) return;
+    visible_ = true;
+    peer_->visibilityChanged();
+}
+
+void Window::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    if (peer_) peer_->visibilityChanged();
+}
+
+void Window::WindowState(int state) {
+    if (state == window_state_) return;
+    window_state_ = state;
+    if (peer_) peer_->windowStateChanged();
+}
+
+void Window::BackColor(std::int32_t colour) {
+    if (colour == back_color_) return;
+    back_color_ = colour;
+    if (peer_) peer_->backgroundChanged();
+}
+
+void Window::Picture(const std::string& path) {
+    std::string checked = checkedPicturePath(path);
+    if (checked == picture_) return;
+    picture_ = checked;
+    if (peer_) peer_->backgroundChanged();
+}
+
+void Window::PopupMenu(MenuItem& root) {
+    backend().popupMenu(root);
+}
+
+void Window::SetFocus() {
+    if (peer_) peer_->focus(nullptr);
+}
+
+void Window::Unload() {
+    if (auto unloader = unloader_) {
+        // Destroys this window: nothing may follow.
+        unloader();
+        return;
+    }
+    visible_ = false;
+    window_state_ = 0;
+    peer_.reset();
+}
+
+void Window::dispatchMoved(float left, float top) {
+    if (left == left_ && top == top_) return;
+    left_ = left;
+    top_ = top;
+    if (auto handler = on_move) handler();
+}
+
+void Window::dispatchResized(float width, float height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    if (auto handler = on_resize) handler();
+}
+
+void Window::dispatchWindowState(int state) {
+    if (state == window_state_) return;
+    window_state_ = state;
+    if (auto handler = on_window_state) handler();
+}
+
+void Window::dispatchMouseDown(int button, int shift, float x, float y) {
+    if (auto handler = on_mouse_down) handler(button, shift, x, y);
+}
+
+void Window::dispatchMouseMove(int button, int shift, float x, float y) {
+    if (auto handler = on_mouse_move) handler(button, shift, x, y);
+}
+
+void Window::dispatchMouseUp(int button, int shift, float x, float y) {
+    if (auto handler = on_mouse_up) handler(button, shift, x, y);
 }
 
 }  // namespace tk

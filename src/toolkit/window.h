@@ -1,48 +1,126 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "toolkit/forms/control_collection.h"
+#include "toolkit/forms/window_peer.h"
 
 namespace tk {
 
-// A plain window of the forms runtime (the context-menu owner, the timer
-// window, later the preferences and help windows). Geometry is in twips, as the
-// program's windows measure themselves; the binder converts with the measured
-// twips per pixel when it realises one. Invisible windows are never realised.
+class Backend;
+class MenuItem;
+
+// A window of the forms runtime (the context-menu owner, the timer window, the
+// preferences and help windows). Geometry is in twips, as the program's
+// windows measure themselves; the binder converts with the measured twips per
+// pixel. The native window is made at the first Show (lazy realisation): a
+// window that is loaded but never shown costs no native resources. The window
+// manager draws the frame, so the outer size is the client (scale) size.
 class Window {
   public:
-    explicit Window(std::string name) : name_(std::move(name)) {}
-    virtual ~Window() = default;
+    // Without a backend the toolkit root's backend is used at the first Show.
+    explicit Window(std::string name, Backend* backend = nullptr);
+    virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
-    void Caption(const std::string& text) { caption_ = text; }
-    int32_t Left() const { return left_; }
-    int32_t Top() const { return top_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    void Left(int32_t twips) { Move(twips, top_, width_, height_); }
-    void Top(int32_t twips) { Move(left_, twips, width_, height_); }
-    void Width(int32_t twips) { Move(left_, top_, twips, height_); }
-    void Height(int32_t twips) { Move(left_, top_, width_, twips); }
-    void Move(int32_t left, int32_t top, int32_t width, int32_t height);
+    void Caption(const std::string& text);
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void Left(float twips) { Move(twips, top_, width_, height_); }
+    void Top(float twips) { Move(left_, twips, width_, height_); }
+    void Width(float twips) { Move(left_, top_, twips, height_); }
+    void Height(float twips) { Move(left_, top_, width_, twips); }
+    // Raises Resize when the size changed.
+    void Move(float left, float top, float width, float height);
+    float ScaleWidth() const { return width_; }
+    float ScaleHeight() const { return height_; }
+
     bool Visible() const { return visible_; }
-    void Visible(bool on) { visible_ = on; }
+    void Visible(bool on) { on ? Show() : Hide(); }
+    // Realises the window on first use, then maps it.
+    void Show();
+    void Hide();
     // 0 normal, 1 minimised, 2 maximised.
     int WindowState() const { return window_state_; }
-    void WindowState(int state) { window_state_ = state; }
+    void WindowState(int state);
+    std::int32_t BackColor() const { return back_color_; }
+    void BackColor(std::int32_t colour);
+    // Background picture (PNG or JPEG), drawn at its size from the top left.
+    const std::string& Picture() const { return picture_; }
+    void Picture(const std::string& path);
 
-    // Raised after the size changed.
+    // Pops up the children of root at the pointer (through the backend).
+    void PopupMenu(MenuItem& root);
+    void SetFocus();
+    // "Unload Me": runs the owner's unload (which may destroy this object) or,
+    // for a window without one, hides it and releases its native side.
+    void Unload();
+    // Installed by the owner (SingleWindow) so Unload() destroys the window.
+    void setUnloader(std::function<void()> unloader) { unloader_ = std::move(unloader); }
+
+    // Native handle, 0 while not realised.
+    std::intptr_t hWnd() const { return peer_ ? peer_->handle() : 0; }
+    bool realised() const { return peer_ != nullptr; }
+    WindowPeer* peer() const { return peer_.get(); }
+
+    ControlCollection& Controls() { return controls_; }
+    const ControlCollection& Controls() const { return controls_; }
+    template <class T>
+    T& control(std::string_view name, int index = -1) const {
+        return controls_.get<T>(name, index);
+    }
+    // Creates a control at the end of the collection; container null = window.
+    template <class T>
+    T& add(std::string name, int index = -1, Control* container = nullptr) {
+        auto made = std::make_unique<T>(*this, std::move(name), index, container);
+        T& control = *made;
+        controls_.add(std::move(made));
+        if (peer_) peer_->controlAdded(control);
+        return control;
+    }
+
+    // Events. Mouse coordinates are twips in the client area.
     std::function<void()> on_resize;
+    std::function<void()> on_move;
+    std::function<void()> on_window_state;
+    std::function<void(int button, int shift, float x, float y)> on_mouse_down;
+    std::function<void(int button, int shift, float x, float y)> on_mouse_move;
+    std::function<void(int button, int shift, float x, float y)> on_mouse_up;
+
+    // Driver entry points for what the user did. They update the model without
+    // echoing back, run a copy of the handler and touch nothing afterwards.
+    void dispatchMoved(float left, float top);
+    void dispatchResized(float width, float height);
+    void dispatchWindowState(int state);
+    // The close box: unloads the window.
+    void dispatchClose() { Unload(); }
+    void dispatchMouseDown(int button, int shift, float x, float y);
+    void dispatchMouseMove(int button, int shift, float x, float y);
+    void dispatchMouseUp(int button, int shift, float x, float y);
 
   private:
+    Backend& backend();
+
     std::string name_;
+    Backend* backend_;
     std::string caption_;
-    int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;
     int window_state_ = 0;
+    std::int32_t back_color_ = static_cast<std::int32_t>(0x8000000Fu);
+    std::string picture_;
+    std::function<void()> unloader_;
+    ControlCollection controls_;
+    // Declared last: destroyed first, so the native side never sees a
+    // half-destroyed collection.
+    std::unique_ptr<WindowPeer> peer_;
 };
 
 }  // namespace tk

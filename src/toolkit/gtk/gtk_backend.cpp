@@ -2,10 +2,19 @@
 
 #include <gtk/gtk.h>
 
+#include <cmath>
+
+#include "platform/linux/linux_dialogs.h"
+#include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
 #include "toolkit/gtk/tooltip_popup.h"
 
 namespace tk {
+
+GtkBackend::GtkBackend() {
+    // Message boxes belong to the forms window the user works in.
+    platform::setDialogParent(&GtkWindowPeer::dialogParent);
+}
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<GtkFormPeer>(form);
@@ -13,6 +22,16 @@ std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
 
 std::unique_ptr<TooltipPeer> GtkBackend::createTooltipPeer(TooltipWindow& tip) {
     return std::make_unique<gtk::TooltipPopup>(tip);
+}
+
+std::unique_ptr<WindowPeer> GtkBackend::createWindowPeer(Window& window) {
+    // Twips per pixel as the program measures it: 1440 / the screen's dpi.
+    double dpi = 96;
+    if (GdkScreen* screen = gdk_screen_get_default()) {
+        const double resolution = gdk_screen_get_resolution(screen);
+        if (resolution > 0) dpi = std::lround(resolution);
+    }
+    return std::make_unique<GtkWindowPeer>(window, static_cast<int>(std::lround(1440.0 / dpi)));
 }
 
 bool GtkBackend::loopRunning() const {

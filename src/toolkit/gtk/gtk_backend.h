@@ -12,10 +12,11 @@ namespace tk {
 // main loop. GTK must be initialised before one is made.
 class GtkBackend : public Backend {
   public:
-    GtkBackend() = default;
+    GtkBackend();
     ~GtkBackend() override = default;
 
     std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;
+    std::unique_ptr<WindowPeer> createWindowPeer(Window& window) override;
     void popupMenu(MenuItem& root) override { menu_.popup(root); }
     bool loopRunning() const override;
     void runLoop() override;

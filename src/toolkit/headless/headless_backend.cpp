@@ -1,6 +1,8 @@
 #include "toolkit/headless/headless_backend.h"
 
+#include "toolkit/headless/headless_window_peer.h"
 #include "toolkit/widget_form.h"
+#include "toolkit/window.h"
 
 namespace tk {
 
@@ -20,6 +22,14 @@ std::unique_ptr<FormPeer> HeadlessBackend::createFormPeer(WidgetForm& form) {
 std::unique_ptr<TooltipPeer> HeadlessBackend::createTooltipPeer(TooltipWindow&) {
     ++tooltip_windows_created;
     return std::make_unique<HeadlessTooltipPeer>();
+}
+
+std::unique_ptr<WindowPeer> HeadlessBackend::createWindowPeer(Window& window) {
+    return std::make_unique<HeadlessWindowPeer>(window);
+}
+
+HeadlessWindowPeer* HeadlessBackend::peerOf(const Window& window) {
+    return dynamic_cast<HeadlessWindowPeer*>(window.peer());
 }
 
 void HeadlessBackend::runLoop() {

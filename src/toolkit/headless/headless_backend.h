@@ -10,6 +10,7 @@
 namespace tk {
 
 class HeadlessFormPeer;
+class HeadlessWindowPeer;
 
 // The driver for tests: no windows; timers run on a manual clock; forms paint
 // onto image surfaces; popups are recorded.
@@ -19,6 +20,7 @@ class HeadlessBackend : public Backend {
     ~HeadlessBackend() override;
 
     std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;
+    std::unique_ptr<WindowPeer> createWindowPeer(Window& window) override;
     void popupMenu(MenuItem& root) override { popups.push_back(&root); }
     bool loopRunning() const override { return running_; }
     void runLoop() override;
@@ -36,6 +38,8 @@ class HeadlessBackend : public Backend {
     // Paints the form onto a new ARGB surface of its size (caller destroys it).
     static cairo_surface_t* render(WidgetForm& form);
     static HeadlessFormPeer* peerOf(const WidgetForm& form);
+    // nullptr while the window has never been shown.
+    static HeadlessWindowPeer* peerOf(const Window& window);
 
     std::vector<MenuItem*> popups;
     int tooltip_windows_created = 0;

@@ -1,0 +1,330 @@
+#include "toolkit/gtk/forms/gtk_window_peer.h"
+
+#include <gdkmm/general.h>
+#include <glibmm/main.h>
+#include <gtkmm/eventbox.h>
+#include <gtkmm/stylecontext.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/forms/controls.h"
+#include "toolkit/gtk/forms/control_widget.h"
+#include "toolkit/gtk/forms/forms_style.h"
+#include "toolkit/gtk/forms/twips_fixed.h"
+#include "toolkit/gtk/input_codes.h"
+#include "toolkit/window.h"
+
+namespace tk {
+
+namespace {
+
+int g_serial = 0;
+// Shown forms windows, the one focused last at the back.
+std::vector<GtkWindowPeer*> g_focus_order;
+
+// How long a position or size asked of the window manager wins over the
+// configure events that still report the old one.
+constexpr gint64 kPendingUs = 500 * 1000;
+
+}  // namespace
+
+GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
+    : window_(window),
+      tpp_(std::max(1, twips_per_pixel)),
+      gtk_window_(std::make_unique<Gtk::Window>(Gtk::WINDOW_TOPLEVEL)),
+      serial_(++g_serial) {
+    name_ = "kelvara-form-" + std::to_string(serial_);
+    gtk::installCompactStyle();
+    configureWindow();
+    for (const auto& control : window_.Controls()) create(*control);
+    css_ = Gtk::CssProvider::create();
+    Gtk::StyleContext::add_provider_for_screen(gtk_window_->get_screen(), css_,
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    backgroundChanged();
+    rebuildCss();
+    connectWindowSignals();
+    captionChanged();
+    moved();
+    if (window_.WindowState() != 0) windowStateChanged();
+    g_focus_order.push_back(this);
+}
+
+GtkWindowPeer::~GtkWindowPeer() {
+    alive_.reset();
+    std::erase(g_focus_order, this);
+    for (sigc::connection& c : connections_) c.disconnect();
+    pending_css_.disconnect();
+    widgets_.clear();
+    root_->paint_under = nullptr;
+    Gtk::StyleContext::remove_provider_for_screen(gtk_window_->get_screen(), css_);
+    gtk_window_->hide();
+    // The peer may go while one of its own handlers runs ("&Close" unloads the
+    // window): the GTK objects are destroyed once that emission is over.
+    Glib::signal_idle().connect_once([w = gtk_window_.release()] { delete w; });
+}
+
+void GtkWindowPeer::configureWindow() {
+    Gtk::Window& w = *gtk_window_;
+    w.set_name(name_);
+    w.get_style_context()->add_class(gtk::kFormsClass);
+    w.set_resizable(true);
+    w.set_position(Gtk::WIN_POS_NONE);
+    background_ = Gtk::manage(new Gtk::EventBox);
+    background_->set_visible_window(false);
+    background_->add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK |
+                            Gdk::POINTER_MOTION_MASK);
+    root_ = Gtk::manage(new gtk::TwipsFixed);
+    root_->paint_under = [this](const Cairo::RefPtr<Cairo::Context>& cr) { paintBackground(cr); };
+    background_->add(*root_);
+    background_->show_all();
+    w.add(*background_);
+}
+
+void GtkWindowPeer::connectWindowSignals() {
+    Gtk::Window& w = *gtk_window_;
+    connections_.push_back(w.signal_configure_event().connect(
+        sigc::mem_fun(*this, &GtkWindowPeer::onConfigure), false));
+    connections_.push_back(
+        w.signal_window_state_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onWindowState)));
+    connections_.push_back(
+        w.signal_delete_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onDelete)));
+    connections_.push_back(w.signal_focus_in_event().connect([this](GdkEventFocus*) {
+        std::erase(g_focus_order, this);
+        g_focus_order.push_back(this);
+        return false;
+    }));
+    connections_.push_back(background_->signal_button_press_event().connect(
+        sigc::mem_fun(*this, &GtkWindowPeer::onPress)));
+    connections_.push_back(background_->signal_button_release_event().connect(
+        sigc::mem_fun(*this, &GtkWindowPeer::onRelease)));
+    connections_.push_back(background_->signal_motion_notify_event().connect(
+        sigc::mem_fun(*this, &GtkWindowPeer::onMotion)));
+}
+
+int GtkWindowPeer::px(float twips) const {
+    return static_cast<int>(std::lround(twips / static_cast<float>(tpp_)));
+}
+
+void GtkWindowPeer::create(Control& control) {
+    const std::string css_name = name_ + "-" + std::to_string(widgets_.size() + 1);
+    widgets_[&control] =
+        std::make_unique<gtk::ControlWidget>(*this, control, css_name, containerOf(control));
+}
+
+gtk::TwipsFixed& GtkWindowPeer::containerOf(const Control& control) {
+    if (const Control* container = control.Container()) {
+        auto it = widgets_.find(container);
+        if (it != widgets_.end() && it->second->inner()) return *it->second->inner();
+    }
+    return *root_;
+}
+
+void GtkWindowPeer::moved() {
+    const int x = px(window_.Left()), y = px(window_.Top());
+    const int w = std::max(1, px(window_.Width())), h = std::max(1, px(window_.Height()));
+    gtk_window_->move(x, y);
+    gtk_window_->resize(w, h);
+    pending_since_ = g_get_monotonic_time();
+}
+
+void GtkWindowPeer::visibilityChanged() {
+    if (window_.Visible()) {
+        moved();
+        gtk_window_->show();
+        gtk_window_->present();
+    } else {
+        gtk_window_->hide();
+    }
+}
+
+void GtkWindowPeer::captionChanged() {
+    gtk_window_->set_title(window_.Caption());
+}
+
+void GtkWindowPeer::windowStateChanged() {
+    switch (window_.WindowState()) {
+        case 1:
+            gtk_window_->iconify();
+            break;
+        case 2:
+            gtk_window_->maximize();
+            break;
+        default:
+            gtk_window_->deiconify();
+            gtk_window_->unmaximize();
+            break;
+    }
+}
+
+void GtkWindowPeer::backgroundChanged() {
+    background_picture_ = pixbuf(window_.Picture());
+    root_->queue_draw();
+    styleChanged();
+}
+
+void GtkWindowPeer::paintBackground(const Cairo::RefPtr<Cairo::Context>& cr) {
+    if (!background_picture_) return;
+    Gdk::Cairo::set_source_pixbuf(cr, background_picture_, 0, 0);
+    cr->paint();
+}
+
+void GtkWindowPeer::controlAdded(Control& control) {
+    create(control);
+}
+
+void GtkWindowPeer::controlChanged(Control& control, Aspect aspect) {
+    auto it = widgets_.find(&control);
+    if (it != widgets_.end()) it->second->apply(aspect);
+}
+
+void GtkWindowPeer::focus(Control* control) {
+    if (!control) {
+        gtk_window_->present();
+        return;
+    }
+    auto it = widgets_.find(control);
+    if (it != widgets_.end()) it->second->focus();
+}
+
+std::intptr_t GtkWindowPeer::handle() const {
+    return reinterpret_cast<std::intptr_t>(gtk_window_->gobj());
+}
+
+std::intptr_t GtkWindowPeer::controlHandle(const Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? 0 : reinterpret_cast<std::intptr_t>(it->second->outer().gobj());
+}
+
+Rect GtkWindowPeer::screenRect(const Control* control) const {
+    if (!control) {
+        int x = 0, y = 0;
+        rootOrigin(*background_, x, y);
+        return {x, y, gtk_window_->get_allocated_width(), gtk_window_->get_allocated_height()};
+    }
+    auto it = widgets_.find(control);
+    if (it == widgets_.end()) return {};
+    const Gtk::Widget& w = it->second->outer();
+    int x = 0, y = 0;
+    rootOrigin(w, x, y);
+    return {x, y, w.get_allocated_width(), w.get_allocated_height()};
+}
+
+void GtkWindowPeer::rootOrigin(const Gtk::Widget& widget, int& x, int& y) const {
+    int tx = 0, ty = 0, ox = 0, oy = 0;
+    const_cast<Gtk::Widget&>(widget).translate_coordinates(*gtk_window_, 0, 0, tx, ty);
+    if (auto gdk_window = gtk_window_->get_window()) gdk_window->get_origin(ox, oy);
+    x = ox + tx;
+    y = oy + ty;
+}
+
+void GtkWindowPeer::styleChanged() {
+    if (pending_css_.connected()) return;
+    // Before the next paint (GTK paints at a lower priority), once per turn.
+    pending_css_ = Glib::signal_idle().connect(
+        [this] {
+            rebuildCss();
+            return false;
+        },
+        Glib::PRIORITY_HIGH_IDLE);
+}
+
+void GtkWindowPeer::rebuildCss() {
+    pending_css_.disconnect();
+    std::string css = gtk::windowCss(window_, name_);
+    for (const auto& control : window_.Controls()) {
+        auto it = widgets_.find(control.get());
+        if (it != widgets_.end()) css += gtk::controlCss(*control, it->second->outer().get_name());
+    }
+    try {
+        css_->load_from_data(css);
+    } catch (const Glib::Error&) {
+        // A rule GTK cannot parse leaves the previous style in place.
+    }
+}
+
+Glib::RefPtr<Gdk::Pixbuf> GtkWindowPeer::pixbuf(const std::string& path) {
+    if (path.empty()) return {};
+    auto it = pictures_.find(path);
+    if (it != pictures_.end()) return it->second;
+    Glib::RefPtr<Gdk::Pixbuf> loaded;
+    try {
+        loaded = Gdk::Pixbuf::create_from_file(path);
+    } catch (const Glib::Error&) {
+        // The model checked the file; one that turns bad later shows nothing.
+    }
+    pictures_[path] = loaded;
+    return loaded;
+}
+
+GtkWindow* GtkWindowPeer::dialogParent() {
+    for (auto it = g_focus_order.rbegin(); it != g_focus_order.rend(); ++it) {
+        if ((*it)->window_.Visible() && (*it)->window_.WindowState() != 1) {
+            return (*it)->gtk_window_->gobj();
+        }
+    }
+    return nullptr;
+}
+
+bool GtkWindowPeer::onConfigure(GdkEventConfigure* event) {
+    // A move or size asked of the window manager wins over reports of the old
+    // one for a moment; after that the window's place is the user's.
+    const bool settling = g_get_monotonic_time() - pending_since_ < kPendingUs;
+    int x = 0, y = 0;
+    gtk_window_->get_position(x, y);
+    auto alive = token();
+    if (x != px(window_.Left()) || y != px(window_.Top())) {
+        if (!settling) window_.dispatchMoved(twips(x), twips(y));
+        if (alive.expired()) return false;
+    }
+    if (event->width != px(window_.Width()) || event->height != px(window_.Height())) {
+        if (!settling) window_.dispatchResized(twips(event->width), twips(event->height));
+    }
+    return false;
+}
+
+bool GtkWindowPeer::onWindowState(GdkEventWindowState* event) {
+    const auto state = event->new_window_state;
+    const int classic = (state & GDK_WINDOW_STATE_ICONIFIED)   ? 1
+                        : (state & GDK_WINDOW_STATE_MAXIMIZED) ? 2
+                                                               : 0;
+    window_.dispatchWindowState(classic);
+    return false;
+}
+
+bool GtkWindowPeer::onDelete(GdkEventAny*) {
+    // The model unloads (or hides) the window; GTK must not destroy it.
+    window_.dispatchClose();
+    return true;
+}
+
+bool GtkWindowPeer::onPress(GdkEventButton* event) {
+    const int button = gtk::classicButton(event->button);
+    if (event->type != GDK_BUTTON_PRESS || button == 0) return true;
+    int x = 0, y = 0;
+    rootOrigin(*background_, x, y);
+    window_.dispatchMouseDown(button, gtk::shiftMask(event->state), twips(event->x_root - x),
+                              twips(event->y_root - y));
+    return true;
+}
+
+bool GtkWindowPeer::onRelease(GdkEventButton* event) {
+    const int button = gtk::classicButton(event->button);
+    if (button == 0) return true;
+    int x = 0, y = 0;
+    rootOrigin(*background_, x, y);
+    window_.dispatchMouseUp(button, gtk::shiftMask(event->state), twips(event->x_root - x),
+                            twips(event->y_root - y));
+    return true;
+}
+
+bool GtkWindowPeer::onMotion(GdkEventMotion* event) {
+    int x = 0, y = 0;
+    rootOrigin(*background_, x, y);
+    window_.dispatchMouseMove(gtk::heldButtons(event->state), gtk::shiftMask(event->state),
+                              twips(event->x_root - x), twips(event->y_root - y));
+    return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,99 @@
+#pragma once
+#include <gdk/gdk.h>
+#include <cairomm/context.h>
+#include <gdkmm/pixbuf.h>
+#include <gtkmm/cssprovider.h>
+#include <sigc++/connection.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/forms/window_peer.h"
+
+typedef struct _GtkWindow GtkWindow;
+
+namespace Gtk {
+class EventBox;
+class Widget;
+class Window;
+}  // namespace Gtk
+
+namespace tk {
+
+class Window;
+namespace gtk {
+class ControlWidget;
+class TwipsFixed;
+}  // namespace gtk
+
+// A decorated Gtk::Window for a forms window, with every control as a real GTK
+// widget at its twips geometry. Made at the window's first Show; built once,
+// then updated control by control.
+class GtkWindowPeer : public WindowPeer {
+  public:
+    GtkWindowPeer(Window& window, int twips_per_pixel);
+    ~GtkWindowPeer() override;
+    GtkWindowPeer(const GtkWindowPeer&) = delete;
+    GtkWindowPeer& operator=(const GtkWindowPeer&) = delete;
+
+    void moved() override;
+    void visibilityChanged() override;
+    void captionChanged() override;
+    void windowStateChanged() override;
+    void backgroundChanged() override;
+    void controlAdded(Control& control) override;
+    void controlChanged(Control& control, Aspect aspect) override;
+    void focus(Control* control) override;
+    std::intptr_t handle() const override;
+    std::intptr_t controlHandle(const Control& control) const override;
+    Rect screenRect(const Control* control) const override;
+
+    // For the control widgets.
+    int px(float twips) const;
+    float twips(double pixels) const { return static_cast<float>(pixels * tpp_); }
+    // Expires when this peer goes: checked after every dispatch into the model.
+    std::weak_ptr<bool> token() const { return alive_; }
+    // Fonts or colours changed: the window's CSS is rebuilt once, when idle.
+    void styleChanged();
+    Glib::RefPtr<Gdk::Pixbuf> pixbuf(const std::string& path);
+    // Top-left of a widget on the screen, in pixels.
+    void rootOrigin(const Gtk::Widget& widget, int& x, int& y) const;
+
+    // The shown forms window that had the focus last: the parent for dialogs.
+    static GtkWindow* dialogParent();
+
+  private:
+    void configureWindow();
+    void connectWindowSignals();
+    void create(Control& control);
+    gtk::TwipsFixed& containerOf(const Control& control);
+    void rebuildCss();
+    void paintBackground(const Cairo::RefPtr<Cairo::Context>& cr);
+    bool onConfigure(GdkEventConfigure* event);
+    bool onWindowState(GdkEventWindowState* event);
+    bool onDelete(GdkEventAny* event);
+    bool onPress(GdkEventButton* event);
+    bool onRelease(GdkEventButton* event);
+    bool onMotion(GdkEventMotion* event);
+
+    Window& window_;
+    int tpp_;
+    std::string name_;
+    std::unique_ptr<Gtk::Window> gtk_window_;
+    Gtk::EventBox* background_ = nullptr;
+    gtk::TwipsFixed* root_ = nullptr;
+    std::unordered_map<const Control*, std::unique_ptr<gtk::ControlWidget>> widgets_;
+    std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>> pictures_;
+    Glib::RefPtr<Gdk::Pixbuf> background_picture_;
+    gint64 pending_since_ = 0;
+    Glib::RefPtr<Gtk::CssProvider> css_;
+    sigc::connection pending_css_;
+    std::vector<sigc::connection> connections_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    int serial_;
+};
+
+}  // namespace tk
