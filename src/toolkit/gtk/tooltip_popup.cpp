@@ -12,17 +12,44 @@ namespace tk::gtk {
 
 namespace {
 
-// Tools are named by their X window, as controls are by their window handle.
-GtkWidget* widgetForHandle(std::intptr_t handle, GdkWindow** window) {
+bool treeHolds(GtkWidget* root, GtkWidget* target) {
+    if (root == target) return true;
+    if (!GTK_IS_CONTAINER(root)) return false;
+    struct Search {
+        GtkWidget* target;
+        bool found;
+    } search{target, false};
+    gtk_container_forall(
+        GTK_CONTAINER(root),
+        [](GtkWidget* child, gpointer data) {
+            auto* s = static_cast<Search*>(data);
+            if (!s->found) s->found = treeHolds(child, s->target);
+        },
+        &search);
+    return search.found;
+}
+
+// Controls of the forms windows are named by their GtkWidget, widget forms by
+// their X window. A handle is taken for a widget only once it is found among
+// the live widgets, so a stale handle is never dereferenced.
+GtkWidget* widgetForHandle(std::intptr_t handle) {
+    if (handle == 0) return nullptr;
+    auto* candidate = reinterpret_cast<GtkWidget*>(handle);
+    GList* toplevels = gtk_window_list_toplevels();
+    bool live = false;
+    for (GList* l = toplevels; l && !live; l = l->next) {
+        live = treeHolds(GTK_WIDGET(l->data), candidate);
+    }
+    g_list_free(toplevels);
+    if (live) return candidate;
+
     GdkDisplay* display = gdk_display_get_default();
-    if (!display || !GDK_IS_X11_DISPLAY(display) || handle == 0) return nullptr;
+    if (!display || !GDK_IS_X11_DISPLAY(display) || handle > 0xFFFFFFFFll) return nullptr;
     GdkWindow* found = gdk_x11_window_lookup_for_display(display, Window(handle));
     if (!found) return nullptr;
     gpointer data = nullptr;
     gdk_window_get_user_data(found, &data);
-    if (!data || !GTK_IS_WIDGET(data)) return nullptr;
-    *window = found;
-    return GTK_WIDGET(data);
+    return data && GTK_IS_WIDGET(data) ? GTK_WIDGET(data) : nullptr;
 }
 
 GdkDevice* pointerDevice() {
@@ -50,12 +77,12 @@ TooltipPopup::~TooltipPopup() {
 }
 
 void TooltipPopup::watchTool() {
-    tool_ = widgetForHandle(tip_.tool(), &tool_window_);
+    tool_ = widgetForHandle(tip_.tool());
     if (!tool_) return;
     g_object_add_weak_pointer(G_OBJECT(tool_), reinterpret_cast<gpointer*>(&tool_));
-    gdk_window_set_events(tool_window_, GdkEventMask(gdk_window_get_events(tool_window_) |
-                                                     GDK_ENTER_NOTIFY_MASK |
-                                                     GDK_LEAVE_NOTIFY_MASK));
+    // Also reaches the windows of a realised widget (an event box's input window).
+    gtk_widget_add_events(tool_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK |
+                                     GDK_BUTTON_PRESS_MASK);
     handlers_.push_back(
         g_signal_connect(tool_, "enter-notify-event", G_CALLBACK(&TooltipPopup::onCrossing), this));
     handlers_.push_back(
@@ -74,12 +101,20 @@ void TooltipPopup::unwatchTool() {
 
 bool TooltipPopup::pointerInTool() const {
     GdkDevice* pointer = pointerDevice();
-    if (!pointer || !tool_window_) return false;
-    for (GdkWindow* w = gdk_device_get_window_at_position(pointer, nullptr, nullptr); w;
-         w = gdk_window_get_parent(w)) {
-        if (w == tool_window_) return true;
-    }
-    return false;
+    GdkWindow* window = tool_ ? gtk_widget_get_window(tool_) : nullptr;
+    if (!pointer || !window) return false;
+    // The window under the pointer (input shapes respected) must be the tool's
+    // own top-level window: nothing covers the tool there.
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    if (!under || gdk_window_get_toplevel(under) != gdk_window_get_toplevel(window)) return false;
+    if (gtk_widget_is_toplevel(tool_)) return true;
+    int x = 0, y = 0;
+    gdk_window_get_device_position(window, pointer, &x, &y, nullptr);
+    GtkAllocation a;
+    gtk_widget_get_allocation(tool_, &a);
+    // A widget with its own window measures from that window's corner.
+    if (gtk_widget_get_has_window(tool_)) a.x = a.y = 0;
+    return x >= a.x && y >= a.y && x < a.x + a.width && y < a.y + a.height;
 }
 
 gboolean TooltipPopup::onCrossing(GtkWidget*, GdkEventCrossing* event, gpointer self) {

@@ -38,7 +38,6 @@ class TooltipPopup : public TooltipPeer {
 
     TooltipWindow& tip_;
     GtkWidget* tool_ = nullptr;  // weak: cleared when the tool's widget goes
-    GdkWindow* tool_window_ = nullptr;
     std::vector<gulong> handlers_;
     std::unique_ptr<Gtk::Window> window_;
     cairo_surface_t* picture_ = nullptr;
