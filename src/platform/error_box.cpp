@@ -25,6 +25,22 @@ void show(const std::string& text) {
     if (Dialogs* d = services().dialogs) d->msgBox(text, msgbox::kOkOnly, "");
 }
 
+// Runs body; an escaping error is shown with tail() appended to the usual text.
+bool report(const char* procedure, const Unit& unit, const std::function<void()>& body,
+            const std::function<std::string()>& tail) {
+    try {
+        body();
+        return true;
+    } catch (const text::VbError& e) {
+        show(errorText(e.number(), e.what(), procedure, unit) + tail());
+    } catch (const std::bad_alloc&) {
+        show(errorText(7, "Out of memory", procedure, unit) + tail());
+    } catch (const std::exception& e) {
+        show(errorText(5, e.what(), procedure, unit) + tail());
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string errorText(int number, const std::string& description, const std::string& procedure,
@@ -34,17 +50,14 @@ std::string errorText(int number, const std::string& description, const std::str
 }
 
 bool guarded(const char* procedure, const Unit& unit, const std::function<void()>& body) {
-    try {
-        body();
-        return true;
-    } catch (const text::VbError& e) {
-        show(errorText(e.number(), e.what(), procedure, unit));
-    } catch (const std::bad_alloc&) {
-        show(errorText(7, "Out of memory", procedure, unit));
-    } catch (const std::exception& e) {
-        show(errorText(5, e.what(), procedure, unit));
-    }
-    return false;
+    return report(procedure, unit, body, [] { return std::string(); });
+}
+
+bool guardedWithLine(const char* procedure, const Unit& unit,
+                     const std::function<void(int& line)>& body) {
+    int line = 0;
+    return report(
+        procedure, unit, [&] { body(line); }, [&] { return " on line " + std::to_string(line); });
 }
 
 }  // namespace platform

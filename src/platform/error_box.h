@@ -20,6 +20,11 @@ std::string errorText(int number, const std::string& description, const std::str
 // swallowed. Returns false when an error was reported.
 bool guarded(const char* procedure, const Unit& unit, const std::function<void()>& body);
 
+// For procedures that carry line numbers: body keeps `line` at the number of the
+// line it is on, and the box ends with " on line N" (0 before the first one).
+bool guardedWithLine(const char* procedure, const Unit& unit,
+                     const std::function<void(int& line)>& body);
+
 // For procedures that go on after an error: each step is guarded on its own.
 class Steps {
   public:

@@ -1,23 +1,184 @@
 #include "prefs/planet_prefs.h"
 
+#include "platform/error_box.h"
+#include "platform/services.h"
+#include "prefs/prefs_layout.h"
+#include "prefs/prefs_position.h"
+#include "settings/module_state.h"
+#include "settings/profile.h"
+#include "text/numbers.h"
 #include "toolkit/single_window.h"
+#include "toolkit/toolkit.h"
+#include "widget/cf_main.h"
 
 namespace kelvara {
 
 namespace {
+
+const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
+const platform::Unit kModule1{platform::UnitKind::Module, "Module1"};
+constexpr int kPositionInterval_ms = 10000;
+// The width the window is held at while corner resizing is off, and the
+// narrower widths that are left alone.
+constexpr float kFixedWidth = 9090;
+constexpr float kWidthTolerance = 9085;
+
 tk::SingleWindow<PlanetPrefs> g_window;
+
+double screenHeightTwips() {
+    const ModuleState& s = state();
+    platform::Screen* screen = platform::services().screen;
+    return screen ? static_cast<double>(screen->heightPixels()) * s.twipsPerPixelY
+                  : s.screenHeightTwips;
+}
+
+prefs::Surroundings surroundings() {
+    const ModuleState& s = state();
+    prefs::Surroundings around;
+    const tk::WidgetForm& planet = planetForm();
+    around.planetLeftPixels = planet.Left();
+    around.planetWidthPixels = planet.Width();
+    around.twipsPerPixelX = s.twipsPerPixelX;
+    around.twipsPerPixelY = s.twipsPerPixelY;
+    around.screenWidthTwips = s.screenWidthTwips;
+    around.monitors = tk::Cairo().displays();
+    // The primary monitor's geometry stands in for its work area.
+    if (!around.monitors.empty()) around.primaryWorkArea = around.monitors.front();
+    return around;
+}
+
+}  // namespace
+
+PlanetPrefs::PlanetPrefs()
+    : tk::Window("planetPrefs"), position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)) {
+    Caption("Kelvara Preferences");
+    Move(0, 0, prefs::kLayoutWidth, prefs::kLayoutHeight);
+    tk::buildControls(*this, prefs::prefsLayout());
+    buildMenu();
+    connectEvents();
+    position_timer_->on_tick = [this] { positionTimer_Timer(); };
+    on_resize = [this] { Form_Resize(); };
+}
+
+PlanetPrefs::~PlanetPrefs() = default;
+
+void PlanetPrefs::Form_Load() {
+    // Steps 1-4 and 14 are the handler's own: a failure ends the load there.
+    platform::guarded("Form_Load", kUnit, [this] {
+        corner_resizing_ = false;
+        fixed_form_height_ = 0;
+        icon_set_size_ = 600;
+        state().formXPos = "";
+        state().formYPos = "";
+        prefs_loaded_ = true;
+        control<tk::CommandButton>("btnSave").Enabled(false);
+        readPrefsPosition(*this);
+        setframeHeights();
+        // setPrefsTooltips, populatePrefsComboBoxes and adjustPrefsControls
+        // come here, in this order, with the tooltips and the controls' values.
+        adjustPrefsTheme();
+        positionPrefsFramesButtons();
+        showLastTab();
+        loadPrefsAboutText();
+        position_timer_->Enabled(true);
+    });
+}
+
+void PlanetPrefs::Form_Unload() {
+    prefs_loaded_ = false;
+    position_timer_->Enabled(false);
+    writePrefsPosition(*this);
+    // DestroyToolTip comes here with the balloon tooltips.
+}
+
+void PlanetPrefs::Form_Resize() {
+    platform::Steps step("Form_Resize", kUnit);
+    if (WindowState() == 1) return;
+    // Corner resizing (scaling every control) is not built yet: the window
+    // keeps its fixed width and the height of the shown tab.
+    if (corner_resizing_ || WindowState() != 0) return;
+    step([this] {
+        if (Width() > kFixedWidth || Width() < kWidthTolerance) Width(kFixedWidth);
+    });
+    step([this] {
+        if (fixed_form_height_ != 0) Height(static_cast<float>(fixed_form_height_));
+    });
+}
+
+bool PlanetPrefs::IsVisible() const {
+    return prefs_loaded_ && WindowState() == 0 && Visible();
+}
+
+void PlanetPrefs::positionTimer_Timer() {
+    writePrefsPosition(*this);
+}
+
+void PlanetPrefs::btnCancel_Click() {
+    platform::guarded("btnCancel_Click", kUnit, [this] {
+        control<tk::CommandButton>("btnSave").Enabled(false);
+        // Destroys this window: nothing may follow.
+        Unload();
+    });
+}
+
+void PlanetPrefs::mnuClosePreferences_Click() {
+    btnCancel_Click();
 }
 
 PlanetPrefs& planetPrefs() {
     return g_window.get();
 }
+
 bool planetPrefsLoaded() {
     return g_window.loaded();
 }
+
 void unloadPlanetPrefs() {
     g_window.unload();
 }
 
-void makeProgramPreferencesAvailable() {}
+bool prefsIsVisible() {
+    return g_window.loaded() && g_window.get().IsVisible();
+}
+
+void makeProgramPreferencesAvailable() {
+    platform::guarded("makeProgramPreferencesAvailable", kModule1, [] {
+        if (prefsIsVisible()) return;
+        PlanetPrefs& window = planetPrefs();
+        if (window.WindowState() == 1) window.WindowState(0);
+        if (window.WindowState() != 0) return;
+        readPrefsPosition(window);
+        const prefs::TwipsPoint place = prefs::placeForShowing(
+            {window.Left(), window.Top()}, window.Width(), window.Height(), surroundings());
+        window.Move(static_cast<float>(place.left), static_cast<float>(place.top), window.Width(),
+                    window.Height());
+        window.Show();
+        window.SetFocus();
+    });
+}
+
+void readPrefsPosition(PlanetPrefs& window) {
+    platform::guarded("readPrefsPosition", kModule1, [&window] {
+        ModuleState& s = state();
+        s.formXPos = readSetting("formXPos");
+        s.formYPos = readSetting("formYPos");
+        const prefs::TwipsPoint place =
+            prefs::storedOrCentred(s.formXPos, s.formYPos, s.screenWidthTwips, screenHeightTwips(),
+                                   window.Width(), window.Height());
+        window.Move(static_cast<float>(place.left), static_cast<float>(place.top), window.Width(),
+                    window.Height());
+    });
+}
+
+void writePrefsPosition(PlanetPrefs& window) {
+    platform::guarded("writePrefsPosition", kModule1, [&window] {
+        if (window.WindowState() != 0) return;
+        ModuleState& s = state();
+        s.formXPos = text::singleTextNoBlank(window.Left());
+        s.formYPos = text::singleTextNoBlank(window.Top());
+        saveSetting("formXPos", s.formXPos);
+        saveSetting("formYPos", s.formYPos);
+    });
+}
 
 }  // namespace kelvara

@@ -82,10 +82,11 @@ double toDouble(const DecimalDigits& d, bool negative) {
 
 // The classic number text: `precision` significant digits, trailing zeros dropped,
 // plain form for 1E-5 <= |rounded value| < 10^precision, otherwise "d.dddE+XX" with
-// at least two exponent digits. Uses to_chars, so the user's locale never turns the
-// point into a comma.
-std::string classicText(double value, int precision, bool single) {
-    const char* positive = single ? " " : "";
+// at least two exponent digits. strForm is the Str shape (a blank before values
+// >= 0, no zero before the point); otherwise the CStr shape. Uses to_chars, so the
+// user's locale never turns the point into a comma.
+std::string classicText(double value, int precision, bool strForm) {
+    const char* positive = strForm ? " " : "";
     if (std::isnan(value)) return std::string(positive) + "1.#QNAN";
     if (std::isinf(value)) return (value < 0 ? "-" : positive) + std::string("1.#INF");
     if (value == 0.0) return std::string(positive) + "0";  // also for -0
@@ -119,7 +120,7 @@ std::string classicText(double value, int precision, bool single) {
                 out += mantissa.substr(static_cast<std::size_t>(intDigits));
             }
         } else {
-            out += single ? "." : "0.";
+            out += strForm ? "." : "0.";
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
             out += mantissa;
         }
@@ -189,6 +190,10 @@ float singleFromText(std::string_view s) {
 
 std::string singleText(float value) {
     return classicText(value, 7, true);
+}
+
+std::string singleTextNoBlank(float value) {
+    return classicText(value, 7, false);
 }
 
 std::string doubleText(double value) {

@@ -27,6 +27,12 @@ float singleFromText(std::string_view s);
 // 1E-5 or at least 1E+7 (12345678 -> " 1.234568E+07", 1.5e-8 -> " 1.5E-08").
 std::string singleText(float value);
 
+// The same single-precision number as the classic CStr writes it: no leading
+// blank, a leading zero before the point (812 -> "812", -4.5 -> "-4.5",
+// 0 -> "0", 0.5 -> "0.5", 12345678 -> "1.234568E+07"). Window positions and
+// control values that are stored without a blank use this.
+std::string singleTextNoBlank(float value);
+
 // Double to text with at most 15 significant digits, no leading space, leading
 // zero kept (0.12 * 100 -> "12", 0.16 * 100 -> "16", -2.5 -> "-2.5", 0.5 -> "0.5").
 // Plain form for 1E-5 <= |value rounded to 15 digits| < 1E+15, else "1E+15", "1.5E-07".

@@ -107,7 +107,7 @@ void cfMain::planetForm_MouseMove(int Button, int, double X, double Y) {
 void cfMain::planetForm_MouseUp(int, int, double, double) {
     platform::Steps step("planetForm_MouseUp", kUnit);
     bool skip = false;
-    step([&] { skip = planetWidget().Locked() || planetPrefs().IsVisible(); });
+    step([&] { skip = planetWidget().Locked() || prefsIsVisible(); });
     if (skip) return;
     step([&] {
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));

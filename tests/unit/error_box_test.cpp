@@ -37,5 +37,39 @@ TEST(ErrorBox, StepsGoOnAfterAFailureAndEachFailureIsShownOnce) {
     installServices({});
 }
 
+TEST(ErrorBox, PreferencesVariantsNameTheirUnitAndLine) {
+    RecordingServices services;
+    services.install();
+    guarded("btnSave_Click", {UnitKind::Form, "planetPrefs"}, [] { throw text::overflowError(); });
+    guarded("LoadFileToTB", {UnitKind::Form, "common"}, [] { throw text::fileNotFound(); });
+    std::vector<int> reached;
+    const bool ok =
+        guardedWithLine("adjustPrefsControls", {UnitKind::Form, "planetPrefs"}, [&](int& line) {
+            line = 10;
+            reached.push_back(line);
+            line = 20;
+            throw text::VbError(380, "Invalid property value");
+        });
+    EXPECT_FALSE(ok);
+    guardedWithLine("adjustPrefsControls", {UnitKind::Form, "planetPrefs"},
+                    [](int&) { throw text::typeMismatch(); });
+    EXPECT_TRUE(guardedWithLine("adjustPrefsControls", {UnitKind::Form, "planetPrefs"},
+                                [](int& line) { line = 5; }));
+    EXPECT_EQ(reached, std::vector<int>{10});
+    ASSERT_EQ(services.dialogs.shown.size(), 4u);
+    EXPECT_EQ(services.dialogs.shown[0].prompt,
+              "Error 6 (Overflow) in procedure btnSave_Click of Form planetPrefs");
+    EXPECT_EQ(services.dialogs.shown[1].prompt,
+              "Error 53 (File not found) in procedure LoadFileToTB of Form common");
+    EXPECT_EQ(services.dialogs.shown[2].prompt,
+              "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form "
+              "planetPrefs on line 20");
+    // A failure before the first numbered line reports line 0.
+    EXPECT_EQ(services.dialogs.shown[3].prompt,
+              "Error 13 (Type mismatch) in procedure adjustPrefsControls of Form planetPrefs on "
+              "line 0");
+    installServices({});
+}
+
 }  // namespace
 }  // namespace platform

@@ -101,6 +101,28 @@ TEST(SingleText, FormatsLikeTheClassicStrOfASingle) {
     }
 }
 
+TEST(SingleTextNoBlank, WritesTheSameDigitsWithoutTheBlank) {
+    const std::vector<SingleCase> cases = {
+        {812.0f, "812"},
+        {-4.5f, "-4.5"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {0.5f, "0.5"},
+        {-0.25f, "-0.25"},
+        {7035.0f, "7035"},
+        {-15.0f, "-15"},
+        {12345678.0f, "1.234568E+07"},
+        {1.5e-8f, "1.5E-08"},
+        {3.1415926f, "3.141593"},
+    };
+    for (const SingleCase& c : cases) {
+        EXPECT_EQ(text::singleTextNoBlank(c.value), c.expected) << c.value;
+        // Read back, it is the same position.
+        EXPECT_FLOAT_EQ(static_cast<float>(text::leadingNumber(text::singleTextNoBlank(c.value))),
+                        c.value);
+    }
+}
+
 TEST(SingleText, RoundingCanCrossIntoTheExponentForm) {
     // 9999999.5 rounds to 1.000000E+07 at 7 digits: the rounded value decides the form.
     EXPECT_EQ(text::singleText(9999999.5f), " 1E+07");

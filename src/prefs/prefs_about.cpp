@@ -1,0 +1,52 @@
+// The About panel: version numbers and the About text.
+#include "prefs/prefs_about.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/error_box.h"
+#include "platform/paths.h"
+#include "prefs/planet_prefs.h"
+#include "settings/profile.h"
+#include "text/encoding.h"
+
+namespace kelvara {
+
+namespace {
+
+const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
+const platform::Unit kCommon{platform::UnitKind::Form, "common"};
+
+}  // namespace
+
+void PlanetPrefs::loadPrefsAboutText() {
+    platform::guarded("loadPrefsAboutText", kUnit, [this] {
+        control<tk::Label>("lblMajorVersion").Caption(std::to_string(KELVARA_VERSION_MAJOR));
+        control<tk::Label>("lblMinorVersion").Caption(std::to_string(KELVARA_VERSION_MINOR));
+        control<tk::Label>("lblRevisionNum").Caption(std::to_string(KELVARA_VERSION_REVISION));
+        LoadFileToTB(
+            control<tk::TextBox>("txtAboutText"),
+            platform::resolveCaseInsensitive(platform::appFolder() + "/resources/txt/about.txt"),
+            false);
+    });
+}
+
+void LoadFileToTB(tk::TextBox& box, const std::string& path, bool append) {
+    bool exists = false;
+    platform::guarded("LoadFileToTB", kCommon, [&] { exists = fFExists(path); });
+    if (!exists) return;
+    std::string text;
+    try {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return;
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) return;
+        text = text::fileTextToUtf8(bytes);
+    } catch (const std::exception&) {
+        return;  // unreadable: the box keeps its text, silently
+    }
+    box.Text(append ? box.Text() + text : text);
+}
+
+}  // namespace kelvara

@@ -1,0 +1,12 @@
+#!/bin/bash
+# Opening the preferences window and switching a tab on the real GTK binder,
+# on a private X server (targets < 150 ms and < 16 ms). It reports; it never
+# fails on the figures.
+#
+#   tests/bench/prefs_gtk.sh [BUILD_DIR]      (default: build)
+set -eu
+build=$(cd "${1:-build}" && pwd)
+bench=$build/tests/prefs_gtk_bench
+[ -x "$bench" ] || { echo "missing $bench (build the prefs_gtk_bench target)" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed" >&2; exit 1; }
+NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$bench"

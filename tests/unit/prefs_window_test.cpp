@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <fstream>
+
+#include "app/module1.h"
+#include "menu/menu_form.h"
+#include "prefs/planet_prefs.h"
+#include "prefs/prefs_about.h"
+#include "prefs/prefs_tabs.h"
+#include "settings/module_state.h"
+#include "support/program_fixture.h"
+#include "toolkit/geometry.h"
+#include "widget/cf_main.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ProgramTest;
+
+// The fake screen is 1920 x 1080 px at 96 dpi: 28800 x 16200 twips.
+constexpr float kScreenW = 28800, kScreenH = 16200;
+constexpr float kLayoutHeight = 10580;
+// The window on the General tab (the default of lastSelectedTab).
+constexpr float kGeneralHeight = 1150 + 3422 + 150 + 360 + 200;
+constexpr int kRight = tk::mouse::kRight, kLeft = tk::mouse::kLeft;
+
+class PrefsTest : public ProgramTest {
+  protected:
+    // A normal start: the window is loaded hidden by the last start-up step.
+    void startWith(std::initializer_list<std::pair<const char*, const char*>> keys) {
+        writeIni("firstTimeRun", "false");
+        for (const auto& [key, value] : keys) writeIni(key, value);
+        start();
+    }
+    PlanetPrefs& prefs() { return planetPrefs(); }
+    tk::Control& ctl(const char* name) { return *prefs().Controls().find(name); }
+    // Panels that are visible, by name.
+    std::vector<std::string> visiblePanels() {
+        std::vector<std::string> out;
+        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+            if (ctl(tab.panel).Visible()) out.push_back(tab.panel);
+        }
+        return out;
+    }
+    void clickIcon(const prefs::PrefsTab& tab, int button = kLeft) {
+        auto& icon = ctl(tab.icon);
+        icon.dispatchMouseDown(button, 0, 100, 100);
+        icon.dispatchMouseUp(button, 0, 100, 100);
+        icon.dispatchClick();
+    }
+};
+
+TEST_F(PrefsTest, LoadsHiddenAtStartInItsLoadOrder) {
+    startWith({});
+    ASSERT_TRUE(planetPrefsLoaded());
+    PlanetPrefs& w = prefs();
+    EXPECT_EQ(w.Caption(), "Kelvara Preferences");
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(w.realised());  // loaded hidden: no native window
+    EXPECT_TRUE(w.prefsLoaded());
+    EXPECT_FALSE(w.IsVisible());
+    // readPrefsPosition ran before any tab changed the height: centred on the
+    // layout height.
+    EXPECT_FLOAT_EQ(w.Left(), kScreenW / 2 - 9090.0f / 2);
+    EXPECT_FLOAT_EQ(w.Top(), kScreenH / 2 - kLayoutHeight / 2);
+    // positionPrefsFramesButtons: 8670 + 315 held at 9090 by the resize handler.
+    EXPECT_FLOAT_EQ(w.Width(), 9090);
+    EXPECT_FLOAT_EQ(ctl("fraAbout").Width(), 8430);
+    EXPECT_FLOAT_EQ(ctl("fraScrollbarCover").Left(), 7980);
+    EXPECT_FLOAT_EQ(ctl("btnCancel").Left(), 7350);
+    EXPECT_FLOAT_EQ(ctl("btnSave").Left(), 5980);
+    EXPECT_FLOAT_EQ(ctl("btnHelp").Left(), 240);
+    // Every panel has its fixed height.
+    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        EXPECT_FLOAT_EQ(ctl(tab.panel).Height(), tab.panelHeight) << tab.name;
+    }
+    // loadPrefsAboutText, then the position timer last.
+    EXPECT_EQ(static_cast<tk::Label&>(ctl("lblMajorVersion")).Caption(),
+              std::to_string(KELVARA_VERSION_MAJOR));
+    EXPECT_EQ(ctl("lblRevisionNum").Caption(), std::to_string(KELVARA_VERSION_REVISION));
+    EXPECT_TRUE(w.positionTimer().Enabled());
+    EXPECT_FALSE(ctl("btnSave").Enabled());
+    EXPECT_EQ(w.iconSetSize(), 600);
+}
+
+TEST_F(PrefsTest, ShowLastTabOpensOnlyAnExactName) {
+    struct Case {
+        const char* stored;
+        const char* panel;
+        float buttonsTop;
+        float height;
+    } cases[] = {
+        {"window", "fraWindow", 1150 + 6300 + 150, 1150 + 6300 + 150 + 360 + 200},
+        {"about", "fraAbout", 1150 + 8580 + 150, 1150 + 8580 + 150 + 360 + 200},
+        // No match: General stays, the buttons keep their layout places and the
+        // window its layout height.
+        {"Window", "fraGeneral", 10020, kLayoutHeight},
+        {"", "fraGeneral", 10020, kLayoutHeight},
+        {"bogus", "fraGeneral", 10020, kLayoutHeight},
+    };
+    startWith({});
+    for (const Case& c : cases) {
+        unloadPlanetPrefs();
+        // Start-up gives an empty key its default, so the window sees "" only
+        // from the module state.
+        state().lastSelectedTab = c.stored;
+        writeIni("lastSelectedTab", c.stored);
+        planetPrefs();
+        EXPECT_EQ(visiblePanels(), std::vector<std::string>{c.panel}) << c.stored;
+        // A match rewrites the key with the same text; no match writes nothing.
+        EXPECT_EQ(ini("lastSelectedTab"), c.stored) << c.stored;
+        EXPECT_EQ(state().lastSelectedTab, c.stored) << c.stored;
+        EXPECT_FLOAT_EQ(ctl("btnSave").Top(), c.buttonsTop) << c.stored;
+        EXPECT_FLOAT_EQ(ctl("btnCancel").Top(), c.buttonsTop) << c.stored;
+        EXPECT_FLOAT_EQ(ctl("btnHelp").Top(), c.buttonsTop + (c.buttonsTop == 10020 ? 15 : 0))
+            << c.stored;
+        EXPECT_FLOAT_EQ(ctl("lblAsterix").Top(), c.buttonsTop) << c.stored;
+        EXPECT_FLOAT_EQ(prefs().Height(), c.height) << c.stored;
+        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+            EXPECT_EQ(ctl(tab.buttonFrame).BorderStyle(), std::string(tab.panel) == c.panel)
+                << c.stored << " " << tab.name;
+        }
+    }
+}
+
+TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
+    startWith({});
+    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        clickIcon(tab);
+        EXPECT_EQ(visiblePanels(), std::vector<std::string>{tab.panel});
+        EXPECT_EQ(ini("lastSelectedTab"), tab.name);
+        const float buttons = 1150.0f + tab.panelHeight + 150;
+        EXPECT_FLOAT_EQ(ctl("btnSave").Top(), buttons) << tab.name;
+        EXPECT_FLOAT_EQ(ctl("btnHelp").Top(), buttons) << tab.name;
+        EXPECT_FLOAT_EQ(prefs().Height(), buttons + 360 + 200) << tab.name;
+        EXPECT_EQ(prefs().fixedFormHeight(), static_cast<int>(buttons + 360 + 200));
+        EXPECT_FLOAT_EQ(prefs().Width(), 9090);
+        // Only the shown tab's button is bordered.
+        for (const prefs::PrefsTab& other : prefs::prefsTabs()) {
+            EXPECT_EQ(ctl(other.buttonFrame).BorderStyle(), &other == &tab ? 1 : 0);
+        }
+        const bool about = std::string(tab.name) == "about";
+        EXPECT_EQ(ctl("chkEnableResizing").Visible(), about);
+        EXPECT_EQ(ctl("lblAsterix").Visible(), !about);
+    }
+    // Sounds is the shortest, About the tallest.
+    clickIcon(*prefs::findTab("sounds"));
+    const float sounds = prefs().Height();
+    clickIcon(*prefs::findTab("about"));
+    EXPECT_GT(prefs().Height(), sounds);
+}
+
+TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
+    startWith({});
+    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        auto& icon = ctl(tab.icon);
+        auto& clicked = ctl(tab.clickedIcon);
+        icon.dispatchMouseDown(kRight, 0, 10, 10);  // any button
+        EXPECT_FALSE(icon.Visible());
+        EXPECT_TRUE(clicked.Visible());
+        icon.dispatchMouseUp(kRight, 0, 10, 10);
+        EXPECT_TRUE(icon.Visible());
+        EXPECT_FALSE(clicked.Visible());
+        icon.dispatchClick();
+        const bool general = std::string(tab.name) == "general";
+        EXPECT_EQ(icon.Visible(), !general) << tab.name;
+        EXPECT_EQ(clicked.Visible(), general) << tab.name;
+    }
+    // A release that reaches the pressed picture instead opens the tab too.
+    auto& sounds = ctl("imgSounds");
+    sounds.dispatchMouseDown(kLeft, 0, 10, 10);
+    ctl("imgSoundsClicked").dispatchMouseUp(kLeft, 0, 10, 10);
+    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraSounds"});
+    EXPECT_TRUE(sounds.Visible());
+}
+
+TEST_F(PrefsTest, IsVisibleOnlyForAShownNormalWindowAndNeverLoadsOne) {
+    startWith({});
+    unloadPlanetPrefs();
+    EXPECT_FALSE(prefsIsVisible());
+    // The planet asks on every mouse release: that must not bring it back.
+    planetForm().dispatchMouseUp(kLeft, 0, 10, 10);
+    EXPECT_FALSE(planetPrefsLoaded());
+
+    PlanetPrefs& w = planetPrefs();
+    EXPECT_FALSE(w.IsVisible());  // loaded hidden
+    makeProgramPreferencesAvailable();
+    EXPECT_TRUE(w.IsVisible());
+    EXPECT_TRUE(prefsIsVisible());
+    w.dispatchWindowState(1);
+    EXPECT_FALSE(prefsIsVisible());
+    w.dispatchWindowState(2);
+    EXPECT_FALSE(prefsIsVisible());
+    w.dispatchWindowState(0);
+    w.Hide();
+    EXPECT_FALSE(prefsIsVisible());
+}
+
+TEST_F(PrefsTest, OpeningPlacesTheWindowAndShowsIt) {
+    struct Case {
+        const char* what;
+        const char* x;
+        const char* y;
+        const char* planetX;
+        float left, top;
+    } cases[] = {
+        {"no stored position: centred", "", "", "300", kScreenW / 2 - 9090.0f / 2,
+         kScreenH / 2 - kGeneralHeight / 2},
+        // The planet window is 1000 px wide: (1700 + 1000) * 15 + 200 + 9090 > 28800.
+        {"left 0 beside a planet at the right", "0", "900", "1700", 1700 * 15 - 9290.0f, 900},
+        {"left 0 with the planet at the left", "0", "900", "20", 0, 900},
+        {"negatives", "-500", "-20", "300", 0, 0},
+        {"off every monitor", "60000", "40000", "300", kScreenW - 9090, kScreenH - kGeneralHeight},
+    };
+    for (const Case& c : cases) {
+        startWith({{"formXPos", c.x}, {"formYPos", c.y}, {"maximiseFormX", c.planetX}});
+        makeProgramPreferencesAvailable();
+        PlanetPrefs& w = prefs();
+        EXPECT_TRUE(w.Visible()) << c.what;
+        EXPECT_TRUE(w.realised()) << c.what;
+        EXPECT_FLOAT_EQ(w.Left(), c.left) << c.what;
+        EXPECT_FLOAT_EQ(w.Top(), c.top) << c.what;
+        unloadAllForms(false);
+    }
+}
+
+TEST_F(PrefsTest, MenuCommandRestoresAMinimisedWindowAndLeavesOthersAlone) {
+    startWith({{"formXPos", "3000"}, {"formYPos", "2000"}});
+    makeProgramPreferencesAvailable();
+    PlanetPrefs& w = prefs();
+    // Visible: nothing changes, not even a stale stored position.
+    w.dispatchMoved(4500, 3000);
+    makeProgramPreferencesAvailable();
+    EXPECT_FLOAT_EQ(w.Left(), 4500);
+    // Minimised: restored and put at the saved position.
+    w.dispatchWindowState(1);
+    menuForm().item("mnuProgramPreferences").click();
+    EXPECT_EQ(w.WindowState(), 0);
+    EXPECT_FLOAT_EQ(w.Left(), 3000);
+    // Maximised: nothing.
+    w.dispatchWindowState(2);
+    w.dispatchMoved(0, 0);
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(w.WindowState(), 2);
+    EXPECT_FLOAT_EQ(w.Left(), 0);
+}
+
+TEST_F(PrefsTest, FirstStartOpensTheWindow) {
+    start();
+    ASSERT_TRUE(planetPrefsLoaded());
+    EXPECT_TRUE(prefsIsVisible());
+    EXPECT_EQ(ini("firstTimeRun"), "false");
+}
+
+TEST_F(PrefsTest, PositionIsWrittenEveryTenSecondsInTheNormalStateAndAtUnload) {
+    startWith({});
+    PlanetPrefs& w = prefs();
+    // Loaded but hidden: written too.
+    w.Move(1200, 700, w.Width(), w.Height());
+    backend.advance(9999);
+    EXPECT_EQ(ini("formXPos"), "");
+    backend.advance(1);
+    EXPECT_EQ(ini("formXPos"), "1200");
+    EXPECT_EQ(ini("formYPos"), "700");
+
+    makeProgramPreferencesAvailable();
+    w.dispatchMoved(2345, 1500);
+    backend.advance(10000);
+    EXPECT_EQ(ini("formXPos"), "2345");
+    EXPECT_EQ(ini("formYPos"), "1500");
+    EXPECT_EQ(state().formXPos, "2345");
+
+    // Minimised or maximised: no write, not even at unload.
+    for (int minimisedOrMaximised : {1, 2}) {
+        w.dispatchWindowState(minimisedOrMaximised);
+        w.dispatchMoved(-32000, -32000);
+        backend.advance(30000);
+        EXPECT_EQ(ini("formXPos"), "2345");
+    }
+    w.dispatchWindowState(0);
+    w.dispatchMoved(3456, 1700);
+    unloadPlanetPrefs();
+    EXPECT_EQ(ini("formXPos"), "3456");
+    EXPECT_EQ(ini("formYPos"), "1700");
+    // The timer went with the window.
+    writeIni("formXPos", "1");
+    backend.advance(60000);
+    EXPECT_EQ(ini("formXPos"), "1");
+}
+
+TEST_F(PrefsTest, ClosingFromItsOwnButtonOrMenuUnloadsAndSavesThePosition) {
+    const char* ways[] = {"btnCancel", "mnuClosePreferences"};
+    for (const char* way : ways) {
+        startWith({});
+        makeProgramPreferencesAvailable();
+        prefs().dispatchMoved(2000, 1000);
+        if (std::string(way) == "btnCancel") {
+            ctl("btnCancel").dispatchClick();
+        } else {
+            prefs().prefsMnuPopmenu().find("mnuClosePreferences")->click();
+        }
+        EXPECT_FALSE(planetPrefsLoaded()) << way;
+        EXPECT_EQ(ini("formXPos"), "2000") << way;
+        // The menu brings it back at the same place.
+        menuForm().item("mnuProgramPreferences").click();
+        ASSERT_TRUE(planetPrefsLoaded()) << way;
+        EXPECT_TRUE(prefsIsVisible()) << way;
+        EXPECT_FLOAT_EQ(prefs().Left(), 2000) << way;
+        EXPECT_FLOAT_EQ(prefs().Top(), 1000) << way;
+        unloadAllForms(false);
+    }
+}
+
+TEST_F(PrefsTest, TheWindowManagersCloseBoxUnloadsToo) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    prefs().dispatchMoved(2100, 1100);
+    prefs().dispatchClose();
+    EXPECT_FALSE(planetPrefsLoaded());
+    EXPECT_EQ(ini("formXPos"), "2100");
+}
+
+TEST_F(PrefsTest, QuitAndReloadCloseItFirstAndSaveItsPosition) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    prefs().dispatchMoved(2200, 1200);
+    reloadWidget();
+    EXPECT_EQ(ini("formXPos"), "2200");
+    ASSERT_TRUE(planetPrefsLoaded());
+    EXPECT_FALSE(prefs().Visible());  // loaded hidden again
+    makeProgramPreferencesAvailable();
+    prefs().dispatchMoved(2300, 1300);
+    Form_Unload();
+    EXPECT_EQ(ini("formXPos"), "2300");
+    EXPECT_EQ(ini("formYPos"), "1300");
+    EXPECT_FALSE(planetPrefsLoaded());
+    EXPECT_EQ(services.process.ended, 1);
+}
+
+TEST_F(PrefsTest, RightClickOpensTheWindowsMenuOnItsTargetsOnly) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    struct Case {
+        const char* target;  // "" = the window's background
+        int button;
+        bool pops;
+    } cases[] = {
+        {"", kRight, true},
+        {"fraGeneral", kRight, true},
+        {"fraGeneralInner", kRight, true},
+        {"fraPositionInner", kRight, true},
+        {"fraPosition", kRight, false},
+        {"fraAbout", kRight, true},
+        {"txtAboutText", kRight, true},
+        {"fraGeneral", kLeft, false},
+        {"lblAsterix", kRight, false},
+    };
+    for (const Case& c : cases) {
+        backend.popups.clear();
+        if (*c.target) {
+            ctl(c.target).dispatchMouseDown(c.button, 0, 50, 50);
+        } else {
+            prefs().dispatchMouseDown(c.button, 0, 50, 50);
+        }
+        ASSERT_EQ(backend.popups.size(), c.pops ? 1u : 0u) << c.target;
+        if (c.pops) {
+            EXPECT_EQ(backend.popups[0], &prefs().prefsMnuPopmenu()) << c.target;
+        }
+    }
+    EXPECT_TRUE(ctl("txtAboutText").Enabled());
+}
+
+TEST_F(PrefsTest, MenuHoldsItsEntriesThemeItemsAreInert) {
+    startWith({});
+    tk::MenuItem& menu = prefs().prefsMnuPopmenu();
+    std::vector<std::string> captions;
+    for (const auto& item : menu.items()) captions.push_back(item->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"About Kelvara Cairo widget", "-",
+                                                  "Donate a coffee with KoFi", "Contact Support",
+                                                  "-", "Theme Colours", "Close Preferences"}));
+    for (const char* inert : {"mnuLight", "mnuDark", "mnuAuto"}) {
+        ASSERT_NE(menu.find(inert), nullptr);
+        EXPECT_FALSE(menu.find(inert)->on_click) << inert;
+    }
+    // Donate and support ask first (No: nothing opens).
+    menu.find("mnuCoffee")->click();
+    menu.find("mnuSupport")->click();
+    ASSERT_EQ(prompts().size(), 2u);
+    EXPECT_EQ(prompts()[1].rfind("Visiting the support page", 0), 0u);
+    EXPECT_TRUE(services.shell.calls.empty());
+    services.dialogs.answers = {platform::msgbox::kYes};
+    menu.find("mnuSupport")->click();
+    EXPECT_EQ(services.shell.calls.size(), 1u);
+}
+
+TEST_F(PrefsTest, HoverShowsTheScrollBarCoverAndColoursTheLink) {
+    startWith({{"lastSelectedTab", "about"}});
+    auto& cover = ctl("fraScrollbarCover");
+    ctl("txtAboutText").dispatchMouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(cover.Visible());
+    ctl("fraAbout").dispatchMouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(cover.Visible());
+    cover.dispatchMouseMove(0, 0, 1, 1);
+    EXPECT_FALSE(cover.Visible());
+    prefs().dispatchMouseMove(0, 0, 1, 1);
+    EXPECT_TRUE(cover.Visible());
+
+    auto& link = ctl("lblGitHub");
+    link.dispatchMouseMove(0, 0, 1, 1);
+    EXPECT_EQ(link.ForeColor(), tk::syscolor::kHighlight);
+    ctl("fraDefaultEditor").dispatchMouseMove(0, 0, 1, 1);
+    EXPECT_EQ(link.ForeColor(), tk::syscolor::kButtonText);
+}
+
+TEST_F(PrefsTest, TabIconsAreTheDarkSetAt600) {
+    const std::string images = app_folder + "/Resources/images/";
+    testing::writeSquarePng(images + "general-icon-dark-600.jpg", 40, 0xff000000);
+    testing::writeSquarePng(images + "general-icon-dark-600-clicked.jpg", 40, 0xff000000);
+    startWith({});
+    EXPECT_EQ(static_cast<tk::Image&>(ctl("imgGeneral")).Picture(),
+              images + "general-icon-dark-600.jpg");
+    EXPECT_EQ(static_cast<tk::Image&>(ctl("imgGeneralClicked")).Picture(),
+              images + "general-icon-dark-600-clicked.jpg");
+    // Missing files leave the pictures as laid out.
+    EXPECT_EQ(static_cast<tk::Image&>(ctl("imgAbout")).Picture(), "");
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(PrefsTest, AboutTextIsReadAsUtf8OrWindows1252) {
+    startWith({});
+    auto& box = static_cast<tk::TextBox&>(ctl("txtAboutText"));
+    EXPECT_EQ(box.Text(), "");  // no about.txt in this application folder
+    const std::string path = app_folder + "/resources/txt.txt";
+    std::ofstream(path, std::ios::binary) << "Caf\xE9 \x93ok\x94";
+    LoadFileToTB(box, path, false);
+    EXPECT_EQ(box.Text(), "Caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D");
+    std::ofstream(path, std::ios::binary) << "\xE2\x80\x94 more";
+    LoadFileToTB(box, path, true);
+    EXPECT_EQ(box.Text(), "Caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D\xE2\x80\x94 more");
+    LoadFileToTB(box, app_folder + "/missing.txt", false);
+    EXPECT_EQ(box.Text(), "Caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D\xE2\x80\x94 more");
+    EXPECT_TRUE(prompts().empty());
+
+    // The About panel reads resources/txt/about.txt at load.
+    ::mkdir((app_folder + "/resources/txt").c_str(), 0755);
+    std::ofstream(app_folder + "/resources/txt/about.txt") << "About this planet.";
+    unloadAllForms(false);
+    startWith({});
+    EXPECT_EQ(static_cast<tk::TextBox&>(ctl("txtAboutText")).Text(), "About this planet.");
+}
+
+}  // namespace
+}  // namespace kelvara
