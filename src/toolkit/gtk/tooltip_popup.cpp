@@ -52,6 +52,16 @@ GtkWidget* widgetForHandle(std::intptr_t handle) {
     return data && GTK_IS_WIDGET(data) ? GTK_WIDGET(data) : nullptr;
 }
 
+// Labels and pictures get an input window from the binder only to receive
+// events; they are part of their container.
+bool partOfContainer(GdkWindow* window) {
+    gpointer data = nullptr;
+    if (window) gdk_window_get_user_data(window, &data);
+    if (!data || !GTK_IS_EVENT_BOX(data)) return false;
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(data));
+    return child && (GTK_IS_LABEL(child) || GTK_IS_DRAWING_AREA(child));
+}
+
 GdkDevice* pointerDevice() {
     GdkDisplay* display = gdk_display_get_default();
     GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
@@ -118,14 +128,16 @@ bool TooltipPopup::pointerInTool() const {
 }
 
 gboolean TooltipPopup::onCrossing(GtkWidget*, GdkEventCrossing* event, gpointer self) {
-    // Moving onto or off a child of the tool does not leave the tool.
-    if (event->detail == GDK_NOTIFY_INFERIOR) return FALSE;
     auto* popup = static_cast<TooltipPopup*>(self);
     if (event->type == GDK_ENTER_NOTIFY) {
         popup->tip_.pointerEntered();
-    } else {
-        popup->tip_.pointerLeft();
+        return FALSE;
     }
+    // A control with a window of its own (a button, a box, an inner frame)
+    // takes the pointer away from the tool; a label or picture does not: it
+    // is part of its container.
+    if (event->detail == GDK_NOTIFY_INFERIOR && partOfContainer(event->subwindow)) return FALSE;
+    popup->tip_.pointerLeft();
     return FALSE;
 }
 
