@@ -20,6 +20,11 @@ class Toolkit {
     std::unique_ptr<WidgetForm> createForm(const std::string& caption, int width, int height);
     std::unique_ptr<Timer> createTimer(int interval_ms);
     std::vector<Rect> displays() const { return backend_.displays(); }
+    // The first display's rectangle; all zero when none is reported.
+    Rect primaryDisplay() const {
+        const std::vector<Rect> list = displays();
+        return list.empty() ? Rect{} : list.front();
+    }
     // 0 when the loop is not running.
     int IsMessageLoopRunning() const { return backend_.loopRunning() ? 1 : 0; }
     void EnterMessageLoop() { backend_.runLoop(); }

@@ -1,7 +1,5 @@
 #include "ui/about.h"
 
-#include <vector>
-
 #include "platform/error_box.h"
 #include "settings/module_state.h"
 #include "text/vb_error.h"
@@ -22,8 +20,7 @@ void aboutClickEvent() {
         tk::WidgetForm* form = formHost().aboutForm();
         if (!form || !s.aboutWidget) throw text::objectNotSet();
         // Centred on the primary display, which need not start at (0, 0).
-        const std::vector<tk::Rect> displays = tk::Cairo().displays();
-        const tk::Rect origin = displays.empty() ? tk::Rect{} : displays.front();
+        const tk::Rect origin = tk::Cairo().primaryDisplay();
         form->Move(origin.x + s.screenWidthPixels / 2.0 - form->Width() / 2.0,
                    origin.y + s.screenHeightPixels / 2.0 - form->Height() / 2.0);
         form->Prepare();

@@ -1,7 +1,5 @@
 #include "ui/help_form.h"
 
-#include <vector>
-
 #include "menu/command_sound.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
@@ -24,7 +22,15 @@ constexpr float kWidthTwips = 681 * 15;
 constexpr float kHeightTwips = 520 * 15;
 
 const tk::LayoutRow kLayout[] = {
-    {tk::ControlKind::PictureBox, "picHelp", -1, "", 0, 0, kWidthTwips, kHeightTwips, "",
+    {tk::ControlKind::PictureBox,
+     "picHelp",
+     -1,
+     "",
+     0,
+     0,
+     kWidthTwips,
+     kHeightTwips,
+     "",
      {.border_style = 0, .picture = "Resources/images/help.jpg"}},
 };
 
@@ -66,8 +72,7 @@ void showHelpSplash() {
         ModuleState& s = state();
         HelpForm& form = helpForm();
         // Centred on the primary display, which need not start at (0, 0).
-        const std::vector<tk::Rect> displays = tk::Cairo().displays();
-        const tk::Rect origin = displays.empty() ? tk::Rect{} : displays.front();
+        const tk::Rect origin = tk::Cairo().primaryDisplay();
         form.Top(static_cast<float>(origin.y) * s.twipsPerPixelY + s.screenHeightTwips / 2.0f -
                  form.Height() / 2);
         form.Left(static_cast<float>(origin.x) * s.twipsPerPixelX + s.screenWidthTwips / 2.0f -

@@ -43,3 +43,20 @@ xdotool mousemove 440 350 sleep 0.1 mousemove 450 356
 sleep 7  # shown after 0.5 s, gone after 5 s more
 xdotool mousemove 1500 900
 printf '%-34s %s\n' "idle after the planet's tooltip" "$(cpu_ms)"
+
+# The preferences window (its own position timer ticks every 10 s) before and
+# after the General panel's balloon has come and gone.
+open_menu 450 356
+xdotool key Down Down Return
+prefs() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
+prefs_shown() { [ -n "$(prefs)" ]; }
+wait_until 20 "the preferences window" prefs_shown || fail "no preferences window"
+sleep 2
+read -r X Y <<<"$(xwininfo -id "$(prefs)" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')"
+xdotool mousemove 1800 1000
+printf '%-34s %s\n' "idle, preferences window open" "$(cpu_ms)"
+xdotool mousemove $((X + 300)) $((Y + 270)) sleep 0.1 mousemove $((X + 305)) $((Y + 272))
+sleep 9  # shown after 0.6 s, gone after 7.5 s more
+xdotool mousemove 1800 1000
+printf '%-34s %s\n' "idle after a balloon" "$(cpu_ms)"

@@ -23,7 +23,8 @@ class AboutOverlayTest : public ProgramTest {
     // Ticks until neither fade timer runs (bounded), counting the repaints asked for.
     int runFades(int max_ms = 5000) {
         const int before = paints();
-        for (int t = 0; t < max_ms && (about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled());
+        for (int t = 0;
+             t < max_ms && (about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled());
              t += 20) {
             backend.advance(20);
         }

@@ -40,10 +40,10 @@ TEST_F(PrefsTooltipsTest, EachBalloonFollowsItsOwnSetting) {
         const char* control;
         bool shown;
     } cases[] = {
-        {"0", "1", "fraGeneral", true},        {"0", "1", "fraConfig", false},
-        {"1", "0", "fraGeneral", false},       {"1", "0", "fraConfig", true},
-        {"1", "0", "fraPosition", true},       {"1", "0", "fraPositionInner", false},
-        {"0", "1", "fraPositionInner", true},  {"0", "1", "txtPrefsFontCurrentSize", true},
+        {"0", "1", "fraGeneral", true},         {"0", "1", "fraConfig", false},
+        {"1", "0", "fraGeneral", false},        {"1", "0", "fraConfig", true},
+        {"1", "0", "fraPosition", true},        {"1", "0", "fraPositionInner", false},
+        {"0", "1", "fraPositionInner", true},   {"0", "1", "txtPrefsFontCurrentSize", true},
         {"0", "1", "chkEnableResizing", false}, {"1", "1", "fraAbout", true},
     };
     for (const auto& c : cases) {
@@ -92,9 +92,14 @@ TEST_F(PrefsTooltipsTest, PlainTooltipsAreFilledOrEmptiedAtLoad) {
     unloadPlanetPrefs();
 
     startWith("0", "1");
-    for (const auto& [name, index] : std::initializer_list<std::pair<const char*, int>>{
-             {"btnSave", -1}, {"lblWindow", -1}, {"lblPosition", 6}, {"imgAbout", -1},
-             {"sliOpacity", -1}, {"lblFontsTab", 0}, {"txtPrefsFontCurrentSize", -1}}) {
+    for (const auto& [name, index] :
+         std::initializer_list<std::pair<const char*, int>>{{"btnSave", -1},
+                                                            {"lblWindow", -1},
+                                                            {"lblPosition", 6},
+                                                            {"imgAbout", -1},
+                                                            {"sliOpacity", -1},
+                                                            {"lblFontsTab", 0},
+                                                            {"txtPrefsFontCurrentSize", -1}}) {
         EXPECT_EQ(ctl(name, index).ToolTipText(), "") << name << index;
     }
     // The layout's own tooltips stay whatever the setting.

@@ -80,8 +80,8 @@ TooltipSize measureWith(cairo_t* cr, const TooltipLook& look) {
     return s;
 }
 
-void balloonPath(cairo_t* cr, double x0, double y0, double x1, double y1, double stemX,
-                 bool stemUp, double stemH) {
+void balloonPath(cairo_t* cr, double x0, double y0, double x1, double y1, double stemX, bool stemUp,
+                 double stemH) {
     const double r = kRadius;
     const double half = kStemWidth / 2.0;
     // The stem's base stays on the straight part of its edge.

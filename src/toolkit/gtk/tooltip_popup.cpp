@@ -91,8 +91,8 @@ void TooltipPopup::watchTool() {
     if (!tool_) return;
     g_object_add_weak_pointer(G_OBJECT(tool_), reinterpret_cast<gpointer*>(&tool_));
     // Also reaches the windows of a realised widget (an event box's input window).
-    gtk_widget_add_events(tool_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK |
-                                     GDK_BUTTON_PRESS_MASK);
+    gtk_widget_add_events(tool_,
+                          GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_BUTTON_PRESS_MASK);
     handlers_.push_back(
         g_signal_connect(tool_, "enter-notify-event", G_CALLBACK(&TooltipPopup::onCrossing), this));
     handlers_.push_back(
