@@ -19,7 +19,7 @@ struct TooltipLook {
     int icon = 0;      // 0 none, 1 information, 2 warning, 3 error
     long textColour = -1;
     long backColour = -1;
-    bool centred = false;
+    bool centred = false;  // hangs from the middle of the tool, not at the pointer
     bool balloon = false;
     std::string fontName = "Sans";
     double fontSize = 9;

@@ -37,7 +37,6 @@ PangoLayout* makeLayout(cairo_t* cr, const TooltipLook& look, const std::string&
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    if (look.centred) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     return layout;
 }
 
@@ -202,8 +201,6 @@ void drawTooltip(cairo_surface_t* surface, const TooltipLook& look, const Toolti
         }
     }
     setColour(cr, fore);
-    const double inner = w - 2 * left;
-    if (look.centred) pango_layout_set_width(l.body, int(inner * PANGO_SCALE));
     cairo_move_to(cr, left, top + size.bodyTop);
     pango_cairo_show_layout(cr, l.body);
     cairo_destroy(cr);

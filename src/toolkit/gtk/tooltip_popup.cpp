@@ -152,6 +152,16 @@ void TooltipPopup::show() {
     GdkScreen* screen = nullptr;
     int px = 0, py = 0;
     gdk_device_get_position(pointer, &screen, &px, &py);
+    // A centred tip hangs from the middle of the tool's bottom edge instead.
+    if (tip_.look().centred && tool_ && gtk_widget_get_window(tool_)) {
+        int ox = 0, oy = 0;
+        gdk_window_get_origin(gtk_widget_get_window(tool_), &ox, &oy);
+        GtkAllocation a;
+        gtk_widget_get_allocation(tool_, &a);
+        if (gtk_widget_get_has_window(tool_)) a.x = a.y = 0;
+        px = ox + a.x + a.width / 2;
+        py = oy + a.y + a.height - kPointerGap;
+    }
     GdkMonitor* monitor = gdk_display_get_monitor_at_point(gdk_display_get_default(), px, py);
     GdkRectangle area{0, 0, 0, 0};
     if (monitor) gdk_monitor_get_workarea(monitor, &area);
