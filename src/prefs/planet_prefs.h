@@ -72,6 +72,8 @@ class PlanetPrefs : public tk::Window {
     bool corner_resizing_ = false;
     int fixed_form_height_ = 0;
     int icon_set_size_ = 600;
+    // The tab whose icon got the last mouse-down, until its mouse-up.
+    const prefs::PrefsTab* pressed_tab_ = nullptr;
     std::unique_ptr<tk::Timer> position_timer_;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
 };

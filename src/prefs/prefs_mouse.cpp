@@ -29,15 +29,27 @@ void PlanetPrefs::connectTabIcons() {
         auto& icon = control<tk::Image>(tab.icon);
         auto& clicked = control<tk::Image>(tab.clickedIcon);
         // Any button: the icon looks pressed until the release opens the tab.
-        icon.on_mouse_down = [&icon, &clicked](int, int, float, float) {
+        auto press = [this, &tab, &icon, &clicked](int, int, float, float) {
+            pressed_tab_ = &tab;
             icon.Visible(false);
             clicked.Visible(true);
         };
-        auto release = [this, &tab](int, int, float, float) { picButtonMouseUpEvent(tab); };
+        icon.on_mouse_down = press;
+        // General keeps its pressed look after a click; its pressed picture
+        // must then open the tab again, or General could not be reopened.
+        clicked.on_mouse_down = press;
+        // The release belongs to the icon that was pressed, as the classic
+        // runtime captures the mouse; the press hid that icon, so a native
+        // toolkit may deliver the release to the pressed picture or the
+        // button frame under the pointer instead.
+        auto release = [this, &tab](int, int, float, float) {
+            if (pressed_tab_ != &tab) return;
+            pressed_tab_ = nullptr;
+            picButtonMouseUpEvent(tab);
+        };
         icon.on_mouse_up = release;
-        // The press hid the plain icon, so a native toolkit may deliver the
-        // release to the pressed picture under the pointer instead.
         clicked.on_mouse_up = release;
+        control<tk::Frame>(tab.buttonFrame).on_mouse_up = release;
     }
     // General alone keeps its pressed look after a click.
     auto& general = control<tk::Image>("imgGeneral");
@@ -46,6 +58,7 @@ void PlanetPrefs::connectTabIcons() {
         general.Visible(false);
         generalClicked.Visible(true);
     };
+    generalClicked.on_click = general.on_click;
 }
 
 void PlanetPrefs::connectMouseMoves() {

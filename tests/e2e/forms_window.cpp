@@ -1,14 +1,19 @@
 // A forms window built from a small layout table, shown by the GTK binder:
 // the end-to-end proof of the forms runtime.
-//   forms_window PICTURE.png
+//   forms_window PICTURE.png [EXTRA]
+// EXTRA adds that many labels, check boxes and lists in a second panel, for
+// timing the first showing of a big window.
 // Prints one line per event the window raises, "shown" once it is mapped and
 // painted, "rect NAME X Y W H" (screen pixels) per control, and "done" after
 // the window unloaded itself from its "&Close" handler.
 #include <gtk/gtk.h>
+#include <gtkmm/button.h>
 #include <gtkmm/main.h>
+#include <gtkmm/window.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/linux/linux_dialogs.h"
@@ -22,6 +27,7 @@ namespace {
 
 using K = tk::ControlKind;
 std::string g_picture;
+int g_extra = 0;
 tk::Backend* g_backend = nullptr;
 
 void say(const std::string& line) {
@@ -81,12 +87,34 @@ class FrmFormsTest : public tk::Window {
         tk::buildControls(*this, kRows, {.font_name = "DejaVu Sans", .font_size = 8});
         control<tk::Image>("imgIcon").Picture(g_picture);
         control<tk::TextBox>("txtAbout").NativeEditMenu(false);
+        addExtra();
         menu_.add("mnuClose", "Close Window").on_click = [] { say("menu mnuClose"); };
         wire();
     }
     void Form_Unload() { say("unloaded"); }
 
   private:
+    void addExtra() {
+        if (g_extra <= 0) return;
+        auto& panel = add<tk::Frame>("fraExtra");
+        panel.Move(0, 0, 6000, 4200);
+        panel.Visible(false);
+        for (int i = 0; i < g_extra; ++i) {
+            const float top = float(i % 12) * 330, left = float(i / 36) * 1900;
+            switch (i % 3) {
+                case 0:
+                    add<tk::Label>("lblExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                case 1:
+                    add<tk::CheckBox>("chkExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                default:
+                    add<tk::ComboBox>("cmbExtra", i, &panel).Move(left, top, 1800, 315);
+                    break;
+            }
+        }
+    }
+
     void wire() {
         auto& chk = control<tk::CheckBox>("chkOn");
         chk.on_click = [&chk] { say("chk " + std::to_string(chk.Value())); };
@@ -179,12 +207,26 @@ int main(int argc, char** argv) {
     }
     Gtk::Main::init_gtkmm_internals();
     g_picture = argv[1];
+    if (argc > 2) g_extra = std::atoi(argv[2]);
     tk::GtkBackend backend;
     g_backend = &backend;
     g_window.get();  // loaded hidden: no GTK widgets yet
     if (g_window.get().realised()) say("FAIL realised before Show");
+    {
+        // The program shows its forms windows with GTK long warmed up (the planet
+        // window came first): time the showing with the theme already loaded.
+        Gtk::Window warm;
+        Gtk::Button button("warm");
+        warm.add(button);
+        warm.show_all();
+        while (gtk_events_pending()) gtk_main_iteration();
+        warm.hide();
+    }
     g_shown_at = std::chrono::steady_clock::now();
     g_window.get().Show();
+    std::printf("show-call-ms %.1f\n", std::chrono::duration<double, std::milli>(
+                                           std::chrono::steady_clock::now() - g_shown_at)
+                                           .count());
     auto* gtk_window = reinterpret_cast<GtkWidget*>(g_window.get().hWnd());
     g_signal_connect_after(gtk_window, "draw", G_CALLBACK(afterFirstDraw), nullptr);
     // Once the window has unloaded itself, let the idle teardown run, then end.

@@ -118,5 +118,5 @@ wait_until 5 "teardown" seen "done" || fail "the program did not survive its win
 wait_until 5 "exit" gone "$FORMS_PID" || fail "the program did not end"
 wait "$FORMS_PID" || fail "the program ended with an error"
 grep -q CRITICAL "$E2E_DIR/forms.log" && fail "GTK criticals: $(grep CRITICAL "$E2E_DIR/forms.log" | head -3)"
-sed -n 's/^first-paint-ms //p' "$OUT" | sed 's/^/first paint after Show (ms): /'
+grep -E '^(show-call|first-paint)-ms' "$OUT"
 echo "PASS"

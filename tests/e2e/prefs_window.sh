@@ -2,7 +2,8 @@
 # The preferences window: a first start opens it beside the planet; a tab icon
 # switches the panel and the height and writes lastSelectedTab; a move is
 # saved within 12 s; Alt+C closes it and "Widget Preferences" brings it back
-# at the same place; a right-click on a panel opens the window's menu.
+# at the same place; a right-click on a panel opens the window's menu, whose
+# "Close Preferences" closes it; F5 and quitting save its position.
 # PREFS_SHOTS=DIR keeps a screenshot of every tab there.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
@@ -57,17 +58,35 @@ for tab in config fonts sounds position development window about general; do
     fi
 done
 
-# A move is saved by the 10 s position timer, in twips without a blank.
+# A move is saved by the 10 s position timer, in twips without a blank. (A
+# person takes a moment between a tab click and a drag.)
+sleep 1
 xdotool windowmove "$w" 400 300
 wait_until 12 "formXPos=6000" has_setting_line 'formXPos=6000' ||
-    fail "formXPos is '$(setting formXPos)' after the move"
+    fail "formXPos is '$(setting formXPos)' after the move; window at $(geometry "$w")"
 has_setting_line 'formYPos=4500' || fail "formYPos is '$(setting formYPos)'"
 
-# A right-click on a panel opens the window's own menu.
+# A right-click on a panel opens the window's own menu; on the Position panel
+# only its inner frame does.
+click_tab position
+wait_until 10 "the Position panel" has_height "$(tab_height position)" || fail "no Position panel"
 read -r x y width height <<<"$(geometry "$w")"
-open_menu $((x + 300)) $((y + 150))
-xdotool key Escape
-wait_until 10 "the menu to close" test -n "$(prefs_window)" || fail "the window went away"
+before=$(toplevel_count)
+xdotool mousemove $((x + 17)) $((y + 225)) click 3
+sleep 1
+[ "$(toplevel_count)" -eq "$before" ] || fail "a right-click beside the inner Position frame opened a menu"
+# An empty spot of the inner frame, right of "Widget Position by Percent:".
+open_menu $((x + 453)) $((y + 225))
+# Its last entry, "Close Preferences", closes the window.
+xdotool key Up Return
+wait_until 10 "Close Preferences" prefs_gone || fail "Close Preferences left the window open"
+alive "$PLANET_PID" || fail "planet ended on Close Preferences"
+open_menu 1650 356
+xdotool key Down Down Return
+wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened nothing"
+w=$(prefs_window)
+read -r x y width height <<<"$(geometry "$w")"
+[ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
 
 # Alt+C is "&Close".
 read -r x y width height <<<"$(geometry "$w")"
@@ -82,5 +101,30 @@ wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened n
 w=$(prefs_window)
 read -r x y width height <<<"$(geometry "$w")"
 [ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
-alive "$PLANET_PID" || fail "planet ended"
+
+# F5 on the planet reloads: the open window is closed first and its position
+# saved (before the 10 s timer could), and the reload loads it hidden.
+sleep 1
+xdotool windowmove "$w" 420 300
+sleep 0.5
+# The shown window took the keyboard; give it back to the planet.
+xdotool windowfocus --sync "$(planet_windows)" mousemove 1650 356 key F5
+wait_until 10 "the window closed by the reload" prefs_gone || fail "the window survived F5"
+wait_until 10 "formXPos=6300" has_setting_line 'formXPos=6300' ||
+    fail "formXPos is '$(setting formXPos)' after F5"
+alive "$PLANET_PID" || fail "planet ended on F5"
+
+# Quitting with the window open saves its position too.
+wait_for_planet 1650 356
+open_menu 1650 356
+xdotool key Down Down Return
+wait_until 10 "the window back after the reload" prefs_shown || fail "no window after the reload"
+w=$(prefs_window)
+sleep 1
+xdotool windowmove "$w" 440 300
+sleep 0.5
+open_menu 1650 356
+xdotool key Up Return
+wait_until 10 "planet to end" gone "$PLANET_PID" || fail "Close Widget did not end the program"
+has_setting_line 'formXPos=6600' || fail "formXPos is '$(setting formXPos)' after quitting"
 echo "PASS"

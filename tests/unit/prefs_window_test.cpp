@@ -167,12 +167,34 @@ TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
         EXPECT_EQ(icon.Visible(), !general) << tab.name;
         EXPECT_EQ(clicked.Visible(), general) << tab.name;
     }
-    // A release that reaches the pressed picture instead opens the tab too.
+    // General, left pressed-looking by its click, opens again from its
+    // pressed picture (the plain one is hidden) and keeps the look.
+    clickIcon(*prefs::findTab("position"));
+    auto& generalClicked = ctl("imgGeneralClicked");
+    ASSERT_TRUE(generalClicked.Visible());
+    generalClicked.dispatchMouseDown(kLeft, 0, 10, 10);
+    generalClicked.dispatchMouseUp(kLeft, 0, 10, 10);
+    generalClicked.dispatchClick();
+    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraGeneral"});
+    EXPECT_TRUE(generalClicked.Visible());
+    EXPECT_FALSE(ctl("imgGeneral").Visible());
+
+    // The release belongs to the pressed icon wherever it arrives: at the
+    // pressed picture or the button frame, once.
     auto& sounds = ctl("imgSounds");
     sounds.dispatchMouseDown(kLeft, 0, 10, 10);
     ctl("imgSoundsClicked").dispatchMouseUp(kLeft, 0, 10, 10);
     EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraSounds"});
     EXPECT_TRUE(sounds.Visible());
+    ctl("imgFonts").dispatchMouseDown(kLeft, 0, 10, 10);
+    ctl("fraFontsButton").dispatchMouseUp(kLeft, 0, 10, 10);
+    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraFonts"});
+    // A release without a press on that icon opens nothing.
+    ctl("fraConfigButton").dispatchMouseUp(kLeft, 0, 10, 10);
+    ctl("imgConfig").dispatchMouseUp(kLeft, 0, 10, 10);
+    ctl("imgSounds").dispatchMouseDown(kLeft, 0, 10, 10);
+    ctl("imgConfig").dispatchMouseUp(kLeft, 0, 10, 10);
+    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraFonts"});
 }
 
 TEST_F(PrefsTest, IsVisibleOnlyForAShownNormalWindowAndNeverLoadsOne) {

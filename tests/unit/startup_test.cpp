@@ -88,7 +88,8 @@ TEST_P(OtherLetterCase, IsNotTheSettings) {
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(state().settingsFile, settingsPath());
     EXPECT_EQ(state().gaugeSize, "25");
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    // A first start: the preferences window opened by step 13 writes its tab.
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
     writeIni("gaugeSize", "30");
     EXPECT_EQ(readSetting("gaugeSize"), "30");
     if (!file.empty()) {
@@ -111,7 +112,7 @@ TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
     ASSERT_EQ(::chown(config_home.c_str(), kNobody, kNobody), 0);
     start();
     EXPECT_TRUE(prompts().empty()) << prompts().front();
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
     for (const std::string& path :
          {config_home + "/Kelvara", settingsPath(), settingsPath() + ".lock"}) {
         struct stat st {};
