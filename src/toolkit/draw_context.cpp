@@ -1,5 +1,6 @@
 #include "toolkit/draw_context.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -168,6 +169,12 @@ void DrawContext::DrawText(double x, double y, double dx, double dy, const std::
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
     g_object_unref(layout);
+}
+
+void releaseTextCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace tk

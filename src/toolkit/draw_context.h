@@ -69,4 +69,8 @@ class DrawContext {
     bool font_italic_ = false;
 };
 
+// Drops the font caches text drawing builds up (pango, cairo, fontconfig); for
+// leak checks at the end of a test run, when no drawing can follow.
+void releaseTextCaches();
+
 }  // namespace tk

@@ -3,6 +3,7 @@
 # that is opaque within 1 s; a click fades it out within 1 s.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
 start_backdrop "$@"
 
 write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50

@@ -4,7 +4,8 @@
 # follows enableBalloonTooltips.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
-start_backdrop "$@"
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
+start_backdrop
 
 prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
 prefs_shown() { [ -n "$(prefs_window)" ]; }

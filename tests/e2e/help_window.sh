@@ -3,6 +3,7 @@
 # help picture, centred; a click on the picture closes it.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
 start_backdrop
 
 write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50

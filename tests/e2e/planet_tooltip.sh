@@ -3,7 +3,8 @@
 # it; with enableTooltips=0 no tooltip window appears.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
-start_backdrop "$@"
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
+start_backdrop
 
 run() {
     write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50 \
