@@ -1,6 +1,7 @@
 #!/bin/bash
 # "About Kelvara Cairo widget" from the planet menu fades in a centred overlay
 # that is opaque within 1 s; a click fades it out within 1 s.
+# With "wm" (and "composited") it runs under openbox (with xcompmgr).
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"

@@ -2,6 +2,7 @@
 # Resting the pointer on a panel of the preferences window shows its balloon
 # help after 600 ms; leaving the panel hides it. The General panel's balloon
 # follows enableBalloonTooltips.
+# With "wm" (and "composited") it runs under openbox (with xcompmgr).
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"

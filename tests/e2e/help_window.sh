@@ -1,6 +1,7 @@
 #!/bin/bash
 # "Kelvara One-Page Help" from the planet menu shows a 681 x 520 window with the
 # help picture, centred; a click on the picture closes it.
+# With "wm" (and "composited") it runs under openbox (with xcompmgr).
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Resting the pointer on the planet shows its tooltip window; moving off hides
 # it; with enableTooltips=0 no tooltip window appears.
+# With "wm" (and "composited") it runs under openbox (with xcompmgr).
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"
