@@ -9,6 +9,8 @@
 #include "text/numbers.h"
 #include "toolkit/single_window.h"
 #include "toolkit/toolkit.h"
+#include "ui/prefs_tooltips.h"
+#include "ui/tooltips.h"
 #include "widget/cf_main.h"
 
 namespace kelvara {
@@ -74,7 +76,7 @@ void PlanetPrefs::Form_Load() {
         control<tk::CommandButton>("btnSave").Enabled(false);
         readPrefsPosition(*this);
         setframeHeights();
-        // setPrefsTooltips comes here with the tooltips.
+        setPrefsTooltips(*this);
         populatePrefsComboBoxes();
         adjustPrefsControls();
         adjustPrefsTheme();
@@ -89,7 +91,7 @@ void PlanetPrefs::Form_Unload() {
     prefs_loaded_ = false;
     position_timer_->Enabled(false);
     writePrefsPosition(*this);
-    // DestroyToolTip comes here with the balloon tooltips.
+    DestroyToolTip();
 }
 
 void PlanetPrefs::Form_Resize() {

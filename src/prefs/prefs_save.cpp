@@ -9,6 +9,7 @@
 #include "settings/profile.h"
 #include "settings/settings_keys.h"
 #include "text/vb_error.h"
+#include "ui/prefs_tooltips.h"
 #include "widget/apply_settings.h"
 
 namespace kelvara {
@@ -16,9 +17,6 @@ namespace kelvara {
 namespace {
 
 const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
-
-// The plain tooltips come with the tooltips; until then the call does nothing.
-void setPrefsTooltips(tk::Window&) {}
 
 std::string ModuleState::*fieldOf(const char* key) {
     int count = 0;

@@ -183,12 +183,13 @@ drag_from() {
 
 # All mapped top-level windows on the display (menus have no name or class).
 toplevel_count() { xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | grep -c .; }
+more_toplevels_than() { [ "$(toplevel_count)" -gt "$1" ]; }
 # open_menu X Y: right-clicks there and waits for a new popup window.
 open_menu() {
     local before
     before=$(toplevel_count)
     xdotool mousemove "$1" "$2" click 3
-    wait_until 10 "the context menu" test "$(toplevel_count)" -gt "$before" || fail "no menu popped up"
+    wait_until 10 "the context menu" more_toplevels_than "$before" || fail "no menu popped up"
 }
 
 alive() { kill -0 "$1" 2>/dev/null; }

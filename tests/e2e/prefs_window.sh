@@ -11,7 +11,9 @@ start_backdrop
 
 # 15 twips a pixel. formXPos 0 with the planet near the right edge: the window
 # opens 200 twips left of the planet: (1500 * 15 - (9090 + 200)) / 15 = 880.67 px.
-write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 formXPos=0 formYPos=1500
+# Balloons and tooltips are windows too: off here, so the counts below see only menus.
+write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 formXPos=0 formYPos=1500 \
+    enableBalloonTooltips=0 enableTooltips=0
 start_planet
 prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
 prefs_shown() { [ -n "$(prefs_window)" ]; }
