@@ -1,11 +1,5 @@
 #include "app/mod_main.h"
 
-#include <sys/stat.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-
 #include "app/frm_timer.h"
 #include "app/module1.h"
 #include "app/startup_trace.h"
@@ -15,6 +9,7 @@
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/theme.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "settings/settings_reader.h"
@@ -48,17 +43,7 @@ void createFolder(const std::string& path) {
         const std::string parent = path.substr(0, slash);
         if (!fDirExists(parent)) createFolder(parent);
     }
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) throw text::pathFileAccessError();
-}
-
-void createEmptyFile(const std::string& path) {
-    // O_EXCL: a file that exists but cannot be opened is never truncated.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST) return;
-        throw text::pathFileAccessError();
-    }
-    ::close(fd);
+    if (!settings::createSettingsFolder(path)) throw text::pathFileAccessError();
 }
 
 // One start-up step: recorded, and its escaping errors reported under
@@ -126,7 +111,9 @@ void getToolSettingsFile() {
         s.settingsDir = fSpecialFolder(kRoamingAppData) + folderName(s.productSuffix);
         s.settingsFile = s.settingsDir + "/settings.ini";
         if (!fDirExists(s.settingsDir)) createFolder(s.settingsDir);
-        if (!fFExists(s.settingsFile)) createEmptyFile(s.settingsFile);
+        if (!fFExists(s.settingsFile) && !settings::createEmptySettingsFile(s.settingsFile)) {
+            throw text::pathFileAccessError();
+        }
     });
 }
 

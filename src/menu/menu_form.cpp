@@ -179,9 +179,10 @@ void MenuForm::mnuHelpSplash_Click() {
 
 void MenuForm::mnuHelpHTM_Click() {
     platform::guarded("mnuHelpHTM_Click", kUnit, [] {
-        const std::string help = platform::appFolder() + "/help/Help.chm";
+        const std::string help =
+            platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
         if (fFExists(help)) {
-            shellExecute("Open", platform::resolveCaseInsensitive(help), platform::appFolder());
+            shellExecute("Open", help, platform::appFolder());
         } else {
             msgBox("The help file - Help.chm - is missing from the help folder.",
                    platform::msgbox::kOkOnly);

@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,8 +18,21 @@ namespace {
 // is a few kilobytes, and a write must never drop the tail of what is there.
 constexpr off_t kMaxFileSize = 512L * 1024 * 1024;
 
+// What the classic functions trim around names and values: besides space and tab,
+// the CR of a "\r\r\n" line end, VT, FF and the ^Z that ends old DOS files.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::size_t bomLength(std::string_view content) {
+    return content.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
+}
+
+// Lines of UTF-16 text are not lines of bytes: such a file is neither read nor edited.
+bool isUtf16(std::string_view content) {
+    return content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF";
 }
 
 std::string_view trim(std::string_view s) {
@@ -153,7 +167,8 @@ std::string_view breakBeforeAppend(std::string_view content, std::string_view eo
 
 std::string profileValueFromText(std::string_view content, std::string_view section,
                                  std::string_view key) {
-    LineReader reader(content);
+    if (isUtf16(content)) return "";
+    LineReader reader(content.substr(bomLength(content)));
     Line line;
     bool inSection = false;
     while (reader.next(line)) {
@@ -169,11 +184,11 @@ std::string profileValueFromText(std::string_view content, std::string_view sect
     return "";
 }
 
-std::string profileTextAfterWrite(std::string_view content, std::string_view section,
-                                  std::string_view key, std::optional<std::string_view> value) {
-    if (!writableSection(section) || !writableKey(key) || !writableValue(value)) {
-        return std::string(content);
-    }
+namespace {
+
+// One valid write on text without a byte-order mark.
+std::string editedText(std::string_view content, std::string_view section, std::string_view key,
+                       std::optional<std::string_view> value) {
     LineReader reader(content);
     Line line;
     bool inSection = false;
@@ -229,6 +244,34 @@ std::string profileTextAfterWrite(std::string_view content, std::string_view sec
     return out;
 }
 
+bool writableBatch(std::string_view section, std::span<const ProfileWrite> writes) {
+    if (!writableSection(section)) return false;
+    for (const ProfileWrite& w : writes) {
+        if (!writableKey(w.key) || !writableValue(w.value)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> profileTextAfterWrites(std::string_view content,
+                                                  std::string_view section,
+                                                  std::span<const ProfileWrite> writes) {
+    if (!writableBatch(section, writes) || isUtf16(content)) return std::nullopt;
+    // The mark stays in front; the lines are edited after it.
+    const std::size_t bom = bomLength(content);
+    std::string body(content.substr(bom));
+    for (const ProfileWrite& w : writes) body = editedText(body, section, w.key, w.value);
+    return std::string(content.substr(0, bom)) + body;
+}
+
+std::string profileTextAfterWrite(std::string_view content, std::string_view section,
+                                  std::string_view key, std::optional<std::string_view> value) {
+    const ProfileWrite write{key, value};
+    auto updated = profileTextAfterWrites(content, section, {&write, 1});
+    return updated ? std::move(*updated) : std::string(content);
+}
+
 namespace {
 
 class Fd {
@@ -249,15 +292,15 @@ class Fd {
 enum class Load { Ok, Missing, Failed };
 
 // Reads a whole regular file; FIFOs, devices and folders are refused without blocking.
-Load loadFile(const std::string& path, std::string& out, mode_t* mode) {
+Load loadFile(const std::string& path, std::string& out, struct stat* info) {
+    out.clear();
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? Load::Missing : Load::Failed;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
         return Load::Failed;
     }
-    if (mode) *mode = st.st_mode & 07777;
-    out.clear();
+    if (info) *info = st;
     out.resize(static_cast<std::size_t>(st.st_size) + 1);  // +1 notices growth
     std::size_t used = 0;
     for (;;) {
@@ -291,6 +334,10 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string baseOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 // A settings file that is a symlink (dotfile managers) is written through, so the
 // link survives the rename. A dangling link names the file to create.
 std::string resolveLinks(std::string path) {
@@ -306,16 +353,55 @@ std::string resolveLinks(std::string path) {
     return path;
 }
 
+// Who a written file belongs to. A replaced file keeps its owner, group and mode.
+// A new file is the writer's as created, except that root (the program run through
+// sudo once) gives it to the folder's owner: the user's settings must never become
+// root's.
+struct Ownership {
+    bool keep = false;  // false: leave owner and group as created
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t mode = 0600;
+};
+
+Ownership ownershipOf(const struct stat& st) {
+    return {true, st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+Ownership newFileOwnership(const std::string& folder) {
+    struct stat st {};
+    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
+        return {true, st.st_uid, st.st_gid};
+    }
+    return {};
+}
+
+// Gives fd to owner. A group that cannot be kept only matters when it has access.
+bool takeOwnership(int fd, const Ownership& owner) {
+    if (!owner.keep) return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    if (st.st_uid == owner.uid && st.st_gid == owner.gid) return true;
+    if (::fchown(fd, owner.uid, owner.gid) == 0) return true;
+    return st.st_uid == owner.uid && (owner.mode & 070) == 0;
+}
+
+// A file may be replaced only where it could be written in place: rename would
+// otherwise override a read-only file. No write bit at all means read-only for root
+// too, as the classic read-only attribute does.
+bool mayWrite(const std::string& path, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // Temporary file beside the target, fsync, rename over it, fsync the folder. On any
 // failure the temporary file goes and the target is untouched.
-bool replaceFile(const std::string& target, std::string_view content, mode_t mode) {
+bool replaceFile(const std::string& target, std::string_view content, const Ownership& owner) {
     const std::string folder = folderOf(target);
-    const std::string base = target.substr(target.rfind('/') + 1);
-    std::string temp = folder + "/." + base + ".XXXXXX";
+    std::string temp = folder + "/." + baseOf(target) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
-    bool ok = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), content) &&
-              ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
+    bool ok = takeOwnership(fd.get(), owner) && ::fchmod(fd.get(), owner.mode) == 0 &&
+              writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
               ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
@@ -326,14 +412,64 @@ bool replaceFile(const std::string& target, std::string_view content, mode_t mod
     return true;
 }
 
+bool isTempSuffix(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s) {
+        const bool alnum =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+// A writer holds the lock for the whole life of its temporary file, so under the
+// lock any ".<file>.XXXXXX" left in the folder belongs to a writer that was killed.
+void removeStaleTemporaries(const std::string& target) {
+    const std::string prefix = "." + baseOf(target) + ".";
+    DIR* dir = ::opendir(folderOf(target).c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name.substr(0, prefix.size()) != prefix || !isTempSuffix(name.substr(prefix.size()))) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode)) {
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// The lock file, opened or created. A lock file root creates goes to the folder's
+// owner like a new settings file, or the user could never take the lock again.
+Fd openLockFile(const std::string& lockPath) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0 || errno != ENOENT) return Fd(fd);
+        fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            const Ownership owner = newFileOwnership(folderOf(lockPath));
+            if (!takeOwnership(fd, owner)) {
+                ::close(fd);
+                ::unlink(lockPath.c_str());
+                return Fd();
+            }
+            return Fd(fd);
+        }
+        if (errno != EEXIST) return Fd();  // lost a race with another creator: open theirs
+    }
+    return Fd();
+}
+
 // The lock lives in "<file>.lock" beside the file: the file itself is replaced by
 // each write, so a lock on it would guard an inode nobody else opens. The lock file
 // is never removed (removing it would let two writers hold different inodes).
 Fd lockFor(const std::string& target) {
-    const std::string lockPath = target + ".lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    Fd lock(fd);
+    Fd lock = openLockFile(target + ".lock");
     if (lock.get() < 0) return lock;
     while (::flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) return Fd();
@@ -341,7 +477,60 @@ Fd lockFor(const std::string& target) {
     return lock;
 }
 
+enum class Outcome { Unchanged, Changed, Refused };
+
+// content edited by writes into updated.
+Outcome edit(std::string_view content, std::string_view section,
+             std::span<const ProfileWrite> writes, std::string& updated) {
+    auto text = profileTextAfterWrites(content, section, writes);
+    if (!text) return Outcome::Refused;
+    if (*text == content) return Outcome::Unchanged;
+    updated = std::move(*text);
+    return Outcome::Changed;
+}
+
+bool writeBatch(const std::string& path, std::string_view section,
+                std::span<const ProfileWrite> writes) {
+    if (!writableBatch(section, writes)) return false;
+    const std::string target = resolveLinks(path);
+    std::string content;
+    std::string updated;
+    // Without the lock first. Writers replace the file whole, so this read is one
+    // complete version; if the keys already hold these texts in it, the write is
+    // done as of that moment and a later writer simply comes after it. A missing
+    // file is a version too (deleting a key from it changes nothing).
+    if (loadFile(target, content, nullptr) != Load::Failed) {
+        const Outcome outcome = edit(content, section, writes, updated);
+        if (outcome != Outcome::Changed) return outcome == Outcome::Unchanged;
+    }
+    Fd lock = lockFor(target);
+    if (lock.get() < 0) return false;
+    removeStaleTemporaries(target);
+    struct stat st {};
+    const Load loaded = loadFile(target, content, &st);
+    if (loaded == Load::Failed) return false;
+    if (loaded == Load::Ok && !mayWrite(target, st)) return false;
+    const Outcome outcome = edit(content, section, writes, updated);
+    if (outcome != Outcome::Changed) return outcome == Outcome::Unchanged;
+    const Ownership owner =
+        loaded == Load::Ok ? ownershipOf(st) : newFileOwnership(folderOf(target));
+    return replaceFile(target, updated, owner);
+}
+
 }  // namespace
+
+bool createSettingsFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0) return errno == EEXIST;
+    Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    return dir.get() >= 0 && takeOwnership(dir.get(), newFileOwnership(folderOf(path)));
+}
+
+bool createEmptySettingsFile(const std::string& path) {
+    // O_EXCL: a file that exists but cannot be opened is never truncated.
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.get() < 0) return errno == EEXIST;
+    return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
+}
 
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key) {
@@ -356,18 +545,14 @@ std::string readProfileString(const std::string& path, std::string_view section,
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::optional<std::string_view> value) {
+    const ProfileWrite write{key, value};
+    return writeProfileStrings(path, section, {&write, 1});
+}
+
+bool writeProfileStrings(const std::string& path, std::string_view section,
+                         std::span<const ProfileWrite> writes) {
     try {
-        if (!writableSection(section) || !writableKey(key) || !writableValue(value)) return false;
-        const std::string target = resolveLinks(path);
-        Fd lock = lockFor(target);
-        if (lock.get() < 0) return false;
-        std::string content;
-        mode_t mode = 0600;
-        Load loaded = loadFile(target, content, &mode);
-        if (loaded == Load::Failed) return false;
-        std::string updated = profileTextAfterWrite(content, section, key, value);
-        if (updated == content) return true;  // nothing to change (a new file never is)
-        return replaceFile(target, updated, mode);
+        return writeBatch(path, section, writes);
     } catch (...) {
         return false;
     }

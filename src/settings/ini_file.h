@@ -1,37 +1,73 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 // A private-profile (INI) file with the classic profile functions' semantics:
 // case-insensitive section and key names, blanks around values dropped and one pair
 // of matching quotes stripped on read, values truncated to 499 characters, ""
-// for anything missing, unrelated lines kept byte for byte on write.
+// for anything missing, unrelated lines kept byte for byte on write. "Blanks" are
+// space, tab, CR, VT, FF and ^Z, as for the classic functions, so "\r\r\n" line ends
+// and a trailing ^Z never reach a value. A UTF-8 byte-order mark is skipped on read
+// and kept on write; a UTF-16 file (FF FE / FE FF) reads as empty and is never
+// written.
 //
 // Beyond the classic functions, because the file is the user's data: writes
 // replace the file atomically (temporary file in the same folder, fsync, rename)
 // while holding an advisory lock across the read-modify-write, so two running
 // copies never lose each other's keys and a crash never leaves a torn file. The lock
 // is taken on "<file>.lock" beside the file (created 0600 and left in place); the
-// temporary file is ".<file>.XXXXXX" in the same folder. A symlinked file is written
-// through to its target.
+// temporary file is ".<file>.XXXXXX" in the same folder, and leftovers of a writer
+// killed mid-write are removed by the next writer under the lock. A symlinked file is
+// written through to its target.
 namespace settings {
 
 inline constexpr std::size_t kMaxValueLength = 499;
 
+// One key of a write: an absent value deletes the key.
+struct ProfileWrite {
+    std::string_view key;
+    std::optional<std::string_view> value;
+};
+
 // Pure parsing, shared by the file functions, the fuzzer and the benchmarks.
 std::string profileValueFromText(std::string_view content, std::string_view section,
                                  std::string_view key);
-// Returns the new content; nullopt value deletes the key.
+// Returns the new content; nullopt value deletes the key. A refused write (invalid
+// name or value, UTF-16 text) returns the content unchanged.
 std::string profileTextAfterWrite(std::string_view content, std::string_view section,
                                   std::string_view key, std::optional<std::string_view> value);
+// The writes applied one after another, as separate single writes would leave the
+// text; nullopt when any of them is refused (then none is applied).
+std::optional<std::string> profileTextAfterWrites(std::string_view content,
+                                                  std::string_view section,
+                                                  std::span<const ProfileWrite> writes);
 
 // "" when the file, section or key is missing or the file cannot be read.
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
 // Creates file and section as needed. nullopt deletes the key. Returns false on
 // failure (callers of the classic function ignore it). New files are mode 0600.
+//
+// A write that would leave the file byte for byte as it is touches nothing (no lock,
+// no temporary file) and succeeds. A file that may not be written (no write
+// permission for the caller, or no write bit at all, which holds for root too) and a
+// UTF-16 file make a changing write fail and stay as they are. A replaced file keeps
+// its owner, group and mode, or the write fails; a file or lock file created by root
+// belongs to the folder's owner.
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::optional<std::string_view> value);
+// Several keys of one section in one locked read-modify-write (one temporary file,
+// one rename), with the rules of writeProfileString and profileTextAfterWrites: any
+// refused key or value refuses the whole batch and the file stays as it is.
+bool writeProfileStrings(const std::string& path, std::string_view section,
+                         std::span<const ProfileWrite> writes);
+
+// The settings folder (0700) and an empty settings file (0600), each created only
+// when nothing exists at path yet, never truncating. What root creates belongs to
+// the owner of the folder it is created in. False when it cannot be created.
+bool createSettingsFolder(const std::string& path);
+bool createEmptySettingsFile(const std::string& path);
 
 }  // namespace settings

@@ -24,6 +24,16 @@ void sPutINISetting(const std::string& section, const std::string& key,
     }
 }
 
+bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>& writes,
+                     const std::string& file) {
+    std::vector<settings::ProfileWrite> batch;
+    batch.reserve(writes.size());
+    for (const auto& [key, value] : writes) {
+        batch.push_back({key, value ? std::optional<std::string_view>(*value) : std::nullopt});
+    }
+    return settings::writeProfileStrings(file, section, batch);
+}
+
 std::string readSetting(const std::string& key) {
     return fGetINISetting(state().settingsSection, key, state().settingsFile);
 }
@@ -32,12 +42,15 @@ void saveSetting(const std::string& key, const std::optional<std::string>& value
     sPutINISetting(state().settingsSection, key, value, state().settingsFile);
 }
 
+bool saveSettings(const std::vector<SettingWrite>& writes) {
+    return sPutINISettings(state().settingsSection, writes, state().settingsFile);
+}
+
 bool fFExists(const std::string& path) {
     if (path.empty()) return false;
-    const std::string real = platform::resolveCaseInsensitive(path);
     struct stat st;
-    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -46,7 +59,7 @@ bool fFExists(const std::string& path) {
 bool fDirExists(const std::string& path) {
     if (path.empty()) return false;
     struct stat st;
-    return ::stat(platform::resolveCaseInsensitive(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string fSpecialFolder(int folder_id) {

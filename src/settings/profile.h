@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Single-key access to the settings file and the file-system tests the
 // commands share.
@@ -13,10 +15,24 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file);
 
+// One key of a batch write: an absent value removes the key.
+using SettingWrite = std::pair<std::string, std::optional<std::string>>;
+// Writes several keys of one section in one locked read-modify-write (one temporary
+// file, one rename). The file ends as if the keys had been written one by one in the
+// order given: new keys appear in that order, a key given twice keeps its last value.
+// Any invalid key or value refuses the whole batch and the file stays as it is; a
+// batch that changes nothing writes nothing. False on failure; callers may ignore it.
+bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>& writes,
+                     const std::string& file);
+
 // The same for the program's own section and file (settingsSection, settingsFile).
 std::string readSetting(const std::string& key);
 void saveSetting(const std::string& key, const std::optional<std::string>& value);
+bool saveSettings(const std::vector<SettingWrite>& writes);
 
+// The existence tests take path as spelled, as the file functions then open it.
+// Application-folder files, whose names match regardless of case, are looked up
+// with platform::resolveCaseInsensitive first and used by that resolved path.
 // True when a file exists at path and can be opened (a folder gives false).
 bool fFExists(const std::string& path);
 // True when path exists and is a folder.

@@ -23,8 +23,9 @@ cairo_filter_t filterFor(int code) {
 
 }  // namespace
 
-DrawContext::DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted)
-    : cr_(cr), images_(images), painted_(painted) {}
+DrawContext::DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted,
+                         int origin_x, int origin_y)
+    : cr_(cr), images_(images), painted_(painted), origin_x_(origin_x), origin_y_(origin_y) {}
 
 DrawContext::~DrawContext() {
     // Keep the caller's cairo state balanced even if a paint handler forgot.
@@ -79,6 +80,9 @@ void DrawContext::RenderSurfaceContent(const std::string& key, double x, double 
     double x0 = x, y0 = y, x1 = x + dx, y1 = y + dy;
     cairo_user_to_device(cr_, &x0, &y0);
     cairo_user_to_device(cr_, &x1, &y1);
+    // Rounded in form pixels, so the picture lands on the same pixels whatever
+    // part of the form the target shows.
+    x0 += origin_x_, x1 += origin_x_, y0 += origin_y_, y1 += origin_y_;
     const int left = static_cast<int>(std::lround(std::min(x0, x1)));
     const int top = static_cast<int>(std::lround(std::min(y0, y1)));
     const int width = static_cast<int>(std::lround(std::fabs(x1 - x0)));
@@ -91,7 +95,8 @@ void DrawContext::RenderSurfaceContent(const std::string& key, double x, double 
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_scale(cr_, 1 / dev_scale_x, 1 / dev_scale_y);
-    cairo_set_source_surface(cr_, scaled, left * dev_scale_x, top * dev_scale_y);
+    cairo_set_source_surface(cr_, scaled, (left - origin_x_) * dev_scale_x,
+                             (top - origin_y_) * dev_scale_y);
     if (alpha >= 1) {
         cairo_paint(cr_);
     } else {

@@ -21,7 +21,10 @@ struct PaintedImage {
 // The drawing context handed to paint events: a thin layer over cairo_t.
 class DrawContext {
   public:
-    DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted = nullptr);
+    // origin: where cr's device (0, 0) lies in form pixels; painted rectangles are
+    // recorded in form pixels.
+    DrawContext(cairo_t* cr, ImageList& images, std::vector<PaintedImage>* painted = nullptr,
+                int origin_x = 0, int origin_y = 0);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
@@ -50,6 +53,7 @@ class DrawContext {
     cairo_t* cr_;
     ImageList& images_;
     std::vector<PaintedImage>* painted_;
+    int origin_x_, origin_y_;
     int saves_ = 0;
     std::string font_face_ = "Sans";
     double font_size_pt_ = 9;

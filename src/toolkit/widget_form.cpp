@@ -42,6 +42,11 @@ void WidgetForm::Move(double x, double y) {
     if (peer_) peer_->moved();
 }
 
+void WidgetForm::nativeMoved(double x, double y) {
+    left_ = x;
+    top_ = y;
+}
+
 void WidgetForm::Show() {
     if (visible_) return;
     visible_ = true;
@@ -87,8 +92,10 @@ std::intptr_t WidgetForm::hWnd() const {
     return peer_ ? peer_->handle() : 0;
 }
 
-void WidgetForm::paint(cairo_t* cr) {
+void WidgetForm::paint(cairo_t* cr, int origin_x, int origin_y) {
     painted_.clear();
+    cairo_save(cr);
+    cairo_translate(cr, -origin_x, -origin_y);
     for (const auto& [key, widget] : widgets_.items()) {
         WidgetBase& w = widget->Widget();
         if (!w.Visible() || !w.on_paint) continue;
@@ -96,10 +103,11 @@ void WidgetForm::paint(cairo_t* cr) {
         cairo_translate(cr, w.Left(), w.Top());
         cairo_rectangle(cr, 0, 0, w.Width(), w.Height());
         cairo_clip(cr);
-        DrawContext cc(cr, images_, &painted_);
+        DrawContext cc(cr, images_, &painted_, origin_x, origin_y);
         w.on_paint(cc, w.Left(), w.Top(), w.Width(), w.Height());
         cairo_restore(cr);
     }
+    cairo_restore(cr);
 }
 
 std::vector<AlphaRun> WidgetForm::opaqueRuns() {

@@ -34,6 +34,10 @@ class WidgetForm {
     double Top() const { return top_; }
     void Top(double y);
     void Move(double x, double y);
+    // The window system put the window elsewhere (a window manager placed it):
+    // the model takes the real position without moving the window back and
+    // without raising any event.
+    void nativeMoved(double x, double y);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Visible() const { return visible_; }
@@ -64,9 +68,10 @@ class WidgetForm {
     std::function<void(int button, int shift, double x, double y)> on_mouse_up;
     std::function<void(int key_code, int shift)> on_key_down;
 
-    // Driver entry points: paint the whole form onto cr (transparent background),
-    // and route input to the form or the widget under the pointer.
-    void paint(cairo_t* cr);
+    // Driver entry points: paint the form onto cr (transparent background), with
+    // the form pixel (origin_x, origin_y) at cr's (0, 0); route input to the form
+    // or the widget under the pointer.
+    void paint(cairo_t* cr, int origin_x = 0, int origin_y = 0);
     const std::vector<PaintedImage>& paintedImages() const { return painted_; }
     // Non-transparent pixel runs of the last paint, in form pixels (input shape).
     std::vector<AlphaRun> opaqueRuns();

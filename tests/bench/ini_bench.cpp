@@ -91,6 +91,60 @@ void BM_WriteOneKey(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMicrosecond);
 
+// The preferences window's Save: 30 keys as 30 locked rewrites or as one batch.
+// Every iteration changes all 30 values so each write really rewrites the file.
+constexpr int kSavedKeys = 30;
+
+std::vector<std::string> savedValues(int n) {
+    std::vector<std::string> values;
+    for (int i = 0; i < kSavedKeys; ++i) values.push_back(std::to_string(n * 100 + i));
+    return values;
+}
+
+void BM_Save30KeysOneByOne(benchmark::State& state) {
+    const std::string path = folder().file("single.ini", normalFile());
+    int n = 0;
+    for (auto _ : state) {
+        const std::vector<std::string> values = savedValues(++n);
+        for (int i = 0; i < kSavedKeys; ++i) {
+            if (!settings::writeProfileString(path, kSection, keyName(i), values[i])) {
+                state.SkipWithError("write failed");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(BM_Save30KeysOneByOne)->Unit(benchmark::kMillisecond);
+
+void BM_Save30KeysAsOneBatch(benchmark::State& state) {
+    const std::string path = folder().file("batch.ini", normalFile());
+    int n = 0;
+    std::vector<settings::ProfileWrite> batch(kSavedKeys);
+    std::vector<std::string> keys;
+    for (int i = 0; i < kSavedKeys; ++i) keys.push_back(keyName(i));
+    for (auto _ : state) {
+        const std::vector<std::string> values = savedValues(++n);
+        for (int i = 0; i < kSavedKeys; ++i) batch[i] = {keys[i], values[i]};
+        if (!settings::writeProfileStrings(path, kSection, batch)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Save30KeysAsOneBatch)->Unit(benchmark::kMillisecond);
+
+// The position timer's two writes every 10 s when the window has not moved.
+void BM_UnchangedWrite(benchmark::State& state) {
+    const std::string path = folder().file("same.ini", normalFile());
+    for (auto _ : state) {
+        if (!settings::writeProfileString(path, kSection, keyName(1), "value of setting 1")) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_UnchangedWrite)->Unit(benchmark::kMicrosecond);
+
 void BM_Parse50MB(benchmark::State& state) {
     const std::string text = hugeText();
     for (auto _ : state) {

@@ -8,8 +8,7 @@ start_backdrop
 write_settings firstTimeRun=false gaugeSize=50
 start_planet
 wait_until 20 "the planet window" one_planet_window || fail "no planet window"
-window=$(planet_windows)
-read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+IFS=, read -r x y < <(form_position)
 # Right-click the middle of the drawn planet.
 screenshot
 read -r w h ex ey < <(extent "$SHOT" | tr 'x+' '  ')

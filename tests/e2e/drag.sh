@@ -9,17 +9,14 @@ write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=
 start_planet
 wait_for_planet 450 356
 
-# Many small steps, as a hand would move it.
-steps=()
-for i in $(seq 1 20); do steps+=(mousemove $((450 + i * 5)) $((356 + i * 3)) sleep 0.02); done
-xdotool mousemove 450 356 mousedown 1 "${steps[@]}" mouseup 1
+drag_from 450 356 20
 # The two keys are written one after the other.
 saved() { has_setting_line 'maximiseFormX= 400' && has_setting_line 'maximiseFormY= 260'; }
 wait_until 10 "the position to be saved" saved ||
     fail "position saved as '$(setting maximiseFormX)','$(setting maximiseFormY)', expected ' 400',' 260'"
 
-geometry=$(xdotool getwindowgeometry "$(planet_windows)" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
-[ "$geometry" = "400,260" ] || fail "window is at $geometry, expected 400,260"
+geometry=$(form_position)
+[ "$geometry" = "400,260" ] || fail "form is at $geometry, expected 400,260"
 wait_until 10 "the planet at its new place" planet_drawn_at 550 416 || fail "planet not drawn at 550,416"
 backdrop_at 400 300 || fail "the old place still shows the planet"
 echo "PASS"

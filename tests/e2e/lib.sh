@@ -93,6 +93,31 @@ start_xvfb() {
     fail "no X server could be started"
 }
 
+# start_openbox [composited]: a real window manager, and xcompmgr as the
+# compositor when asked; skips the test when either is missing.
+start_openbox() {
+    local tool
+    for tool in openbox xprop ${1:+xcompmgr}; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 10 "openbox" wm_running || fail "openbox did not start"
+    [ -n "${1:-}" ] && start_compositor
+    return 0
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_compositor: xcompmgr, once it owns the compositing manager selection.
+start_compositor() {
+    xcompmgr >"$E2E_DIR/xcompmgr.log" 2>&1 &
+    E2E_XCOMPMGR_PID=$!
+    E2E_PIDS+=("$E2E_XCOMPMGR_PID")
+    # It claims the selection at once; GTK hears of it through an event.
+    sleep 1
+    alive "$E2E_XCOMPMGR_PID" || fail "xcompmgr did not start"
+}
+
 # A full-screen window of the backdrop colour below everything; it logs clicks.
 # start_backdrop compositor: it also poses as a compositing manager.
 start_backdrop() {
@@ -133,6 +158,27 @@ one_planet_window() { [ "$(planet_window_count)" -eq 1 ]; }
 wait_for_planet() {
     wait_until 20 "the planet window" one_planet_window || fail "no planet window"
     wait_until 10 "the planet to be drawn" planet_drawn_at "$@" || fail "planet not drawn"
+}
+
+# The native window covers only the drawn picture: at gaugeSize 50 it starts
+# (15, 27) x 0.5 px into the form, rounded.
+PICTURE_OFFSET_X=8 PICTURE_OFFSET_Y=14
+# form_position [OFFSET_X OFFSET_Y]: "LEFT,TOP" of the planet form, read from
+# its native window.
+form_position() {
+    local x y
+    read -r x y < <(xdotool getwindowgeometry "$(planet_windows)" |
+        sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+    [ -n "$x" ] || return 1
+    echo "$((x - ${1:-$PICTURE_OFFSET_X})),$((y - ${2:-$PICTURE_OFFSET_Y}))"
+}
+
+# drag_from X Y STEPS: a left-button drag from X,Y in STEPS small steps of
+# (+5, +3), as a hand would move it.
+drag_from() {
+    local steps=() i
+    for i in $(seq 1 "$3"); do steps+=(mousemove $(($1 + i * 5)) $(($2 + i * 3)) sleep 0.02); done
+    xdotool mousemove "$1" "$2" mousedown 1 "${steps[@]}" mouseup 1
 }
 
 # All mapped top-level windows on the display (menus have no name or class).

@@ -23,6 +23,6 @@ xdotool mousemove 450 356 mousedown 1 mousemove 460 366 sleep 0.05 mousemove 480
 # is up the drag has been seen.
 open_menu 480 380
 xdotool key Escape
-position=$(xdotool getwindowgeometry "$(planet_windows)" | sed -n 's/.*Position: \([0-9,]*\).*/\1/p')
+position=$(form_position)
 [ "$position" = "300,200" ] || fail "the locked planet moved to $position"
 echo "PASS"

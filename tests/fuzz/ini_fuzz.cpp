@@ -11,8 +11,13 @@
 
 namespace {
 
+// The classic functions' blanks: space, tab, CR, VT, FF and ^Z.
 bool blank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+bool utf16(std::string_view s) {
+    return s.substr(0, 2) == "\xFF\xFE" || s.substr(0, 2) == "\xFE\xFF";
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -78,9 +83,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string after = settings::profileTextAfterWrite(content, section, key, value);
 
     const bool sane = saneSection(section) && saneKey(key) && (erase || !hasBreak(valueText));
-    if (!sane) {
+    if (utf16(content) && !before.empty()) std::abort();
+    if (!sane || utf16(content)) {
         if (after != content) std::abort();
         return 0;
+    }
+    // A batch ends where the same writes one after another end.
+    const settings::ProfileWrite batch[] = {{key, value}, {otherKey, valueText}, {key, value}};
+    const auto batched = settings::profileTextAfterWrites(content, section, batch);
+    if (saneKey(otherKey) && !hasBreak(valueText)) {
+        const std::string oneByOne = settings::profileTextAfterWrite(
+            settings::profileTextAfterWrite(after, section, otherKey, valueText), section, key,
+            value);
+        if (!batched || *batched != oneByOne) std::abort();
+    } else if (batched) {
+        std::abort();
     }
     const std::string read = settings::profileValueFromText(after, section, key);
     if (erase) {

@@ -1,6 +1,8 @@
 #include "settings/ini_file.h"
+#include "settings/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -25,6 +28,7 @@ using settings::readProfileString;
 using settings::writeProfileString;
 
 const char* const kSection = "Software\\Kelvara";
+constexpr uid_t kNobody = 65534;
 
 struct ReadCase {
     const char* what;
@@ -68,6 +72,15 @@ TEST(ProfileRead, FollowsTheClassicProfileRules) {
         {"no final newline", s + "k=9", kSection, "k", "9"},
         {"empty file", "", kSection, "k", ""},
         {"prefix is not the key", s + "keyx=1\n", kSection, "key", ""},
+        {"utf-8 bom before the first section", "\xEF\xBB\xBF" + s + "k=1\n", kSection, "k", "1"},
+        {"cr cr lf line end", s + "k=1\r\r\nj=2\r\r\n", kSection, "k", "1"},
+        {"cr cr lf after a header", "[Software\\Kelvara]\r\r\nk=1\r\r\n", kSection, "k", "1"},
+        {"trailing ^Z", s + "k=v\x1A", kSection, "k", "v"},
+        {"quotes before ^Z", s + "k=\"x \"\x1A\n", kSection, "k", "x "},
+        {"vertical tab and form feed", s + "k=\v\f v\tw \f\v\n", kSection, "k", "v\tw"},
+        {"blanks inside kept", s + "k=a\vb\n", kSection, "k", "a\vb"},
+        {"utf-16 le reads nothing", "\xFF\xFE\n" + s + "k=1\n", kSection, "k", ""},
+        {"utf-16 be reads nothing", "\xFE\xFF\n" + s + "k=1\n", kSection, "k", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +134,15 @@ TEST(ProfileWrite, EditsOnlyTheKeyLine) {
         {"same value again", "[s]\nk=1\n", "k", "1", "[s]\nk=1\n"},
         {"value kept raw", "[s]\n", "k", " 812", "[s]\nk= 812\n"},
         {"other section's key untouched", "[t]\nk=1\n[s]\n", "k", "2", "[t]\nk=1\n[s]\nk=2\n"},
+        {"bom kept, first section found", "\xEF\xBB\xBF[s]\na=1\n", "k", "2",
+         "\xEF\xBB\xBF[s]\na=1\nk=2\n"},
+        {"bom kept on replace", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "k", "2",
+         "\xEF\xBB\xBF[s]\r\nk=2\r\n"},
+        {"bom alone", "\xEF\xBB\xBF", "k", "1", "\xEF\xBB\xBF[s]\nk=1\n"},
+        {"replaced line gets a clean crlf", "[s]\r\r\nk=1\r\r\nj=2\r\r\n", "k", "3",
+         "[s]\r\r\nk=3\r\nj=2\r\r\n"},
+        {"replace before ^Z", "[s]\nk=1\x1A", "k", "2", "[s]\nk=2"},
+        {"utf-16 refused", "\xFF\xFE\n[s]\nk=1\n", "k", "2", "\xFF\xFE\n[s]\nk=1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +186,38 @@ TEST(ProfileWrite, WrittenValuesReadBackCooked) {
     }
 }
 
+using Batch = std::vector<settings::ProfileWrite>;
+
+TEST(ProfileWrite, BatchEndsAsOneWriteAfterAnother) {
+    const std::vector<std::pair<std::string, Batch>> cases = {
+        {"", {{"c", "3"}, {"a", "1"}, {"b", "2"}}},
+        {"[t]\nx=1\n[s]\r\nb=0\r\n", {{"c", "3"}, {"a", "1"}, {"B", "2"}, {"a", "4"}}},
+        {"\xEF\xBB\xBF[s]\na=1\nb=2\n", {{"a", std::nullopt}, {"c", " 5"}, {"a", "6"}}},
+        {"[s]\na=1\n", {}},
+    };
+    for (const auto& [before, batch] : cases) {
+        SCOPED_TRACE(before);
+        std::string oneByOne = before;
+        for (const auto& w : batch) oneByOne = profileTextAfterWrite(oneByOne, "s", w.key, w.value);
+        EXPECT_EQ(settings::profileTextAfterWrites(before, "s", batch), oneByOne);
+    }
+    // New keys follow the order given, after the section's last key.
+    EXPECT_EQ(settings::profileTextAfterWrites("[s]\nz=0\n[t]\n", "s",
+                                               Batch{{"c", "3"}, {"a", "1"}, {"b", "2"}}),
+              "[s]\nz=0\nc=3\na=1\nb=2\n[t]\n");
+}
+
+TEST(ProfileWrite, OneBadKeyOrValueRefusesTheWholeBatch) {
+    const std::string before = "[s]\nk=1\n";
+    for (const Batch& batch : {Batch{{"a", "1"}, {"k", "2\n[x]"}}, Batch{{"k", "2"}, {"a=b", "1"}},
+                               Batch{{"k", "2"}, {"", std::nullopt}}}) {
+        EXPECT_EQ(settings::profileTextAfterWrites(before, "s", batch), std::nullopt);
+    }
+    EXPECT_EQ(settings::profileTextAfterWrites(before, "s]", Batch{{"k", "2"}}), std::nullopt);
+    EXPECT_EQ(settings::profileTextAfterWrites("\xFE\xFF" + before, "s", Batch{{"k", "2"}}),
+              std::nullopt);
+}
+
 class IniFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -184,6 +238,15 @@ class IniFileTest : public ::testing::Test {
         std::ostringstream ss;
         ss << in.rdbuf();
         return ss.str();
+    }
+    // Empties the folder between the rows of a table.
+    void clearFolder() const {
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    }
+    static struct stat info(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st;
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -290,6 +353,239 @@ TEST_F(IniFileTest, HugeGarbageFileIsReadAndRewrittenWhole) {
 TEST_F(IniFileTest, HugeValueLineIsTrimmed) {
     put(file_, "[Software\\Kelvara]\nk=" + std::string(50u << 20, ' ') + "v");
     EXPECT_EQ(readProfileString(file_, kSection, "k"), "v");
+}
+
+// Runs body in a child process, as nobody when asked (and running as root); true
+// when body returned true.
+bool inChild(bool asNobody, const std::function<bool()>& body) {
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct NoOpCase {
+    const char* what;
+    std::optional<std::string> before;  // nullopt: no file
+    Batch batch;
+    bool changes;
+};
+
+TEST_F(IniFileTest, AWriteThatChangesNothingTouchesNothing) {
+    const std::vector<NoOpCase> cases = {
+        {"same value", "[s]\nk=1\n", {{"k", "1"}}, false},
+        {"same values in a batch", "[s]\na=1\nb=2\n", {{"b", "2"}, {"a", "1"}}, false},
+        {"same raw text with a bom", "\xEF\xBB\xBF[s]\r\nk= 812\r\n", {{"k", " 812"}}, false},
+        {"delete a missing key", "[s]\na=1\n", {{"k", std::nullopt}}, false},
+        {"delete from a missing file", std::nullopt, {{"k", std::nullopt}}, false},
+        {"empty batch", "[s]\na=1\n", {}, false},
+        {"other spelling of the key", "[s]\nK=1\n", {{"k", "1"}}, true},
+        {"new value", "[s]\nk=1\n", {{"k", "2"}}, true},
+        {"one change in a batch", "[s]\na=1\nb=2\n", {{"a", "1"}, {"b", "3"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFolder();
+        if (c.before) put(file_, *c.before);
+        const ino_t inode = c.before ? info(file_).st_ino : 0;
+        ASSERT_TRUE(settings::writeProfileStrings(file_, "s", c.batch));
+        if (!c.changes) {
+            // No lock file, no temporary file, no rename.
+            EXPECT_EQ(entries(), c.before ? std::vector<std::string>{"settings.ini"}
+                                          : std::vector<std::string>{});
+            if (c.before) {
+                EXPECT_EQ(info(file_).st_ino, inode);
+                EXPECT_EQ(get(file_), *c.before);
+            }
+        } else {
+            EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+            EXPECT_NE(info(file_).st_ino, inode);
+            EXPECT_EQ(get(file_), settings::profileTextAfterWrites(*c.before, "s", c.batch));
+        }
+    }
+}
+
+// Counts renames onto the settings file and temporary files created while body runs.
+struct FolderActivity {
+    int renames = 0;
+    int creates = 0;
+};
+
+FolderActivity watchFolder(const fs::path& dir, const std::function<void()>& body) {
+    FolderActivity seen;
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO | IN_CREATE), 0);
+    body();
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            const std::string name = e->len ? e->name : "";
+            if ((e->mask & IN_MOVED_TO) && name == "settings.ini") ++seen.renames;
+            if ((e->mask & IN_CREATE) && name.rfind(".settings.ini.", 0) == 0) ++seen.creates;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    close(fd);
+    return seen;
+}
+
+TEST_F(IniFileTest, ABatchIsOneReadModifyWrite) {
+    put(file_, "[other]\nx=1\n[Software\\Kelvara]\nkey0=old\n");
+    std::vector<kelvara::SettingWrite> batch;
+    for (int i = 0; i < 30; ++i) batch.push_back({"key" + std::to_string(i), std::to_string(i)});
+    batch.push_back({"gone", std::nullopt});
+
+    FolderActivity seen =
+        watchFolder(dir_, [&] { EXPECT_TRUE(kelvara::sPutINISettings(kSection, batch, file_)); });
+    EXPECT_EQ(seen.renames, 1);
+    EXPECT_EQ(seen.creates, 1);
+    std::string expected = "[other]\nx=1\n[Software\\Kelvara]\nkey0=0\n";
+    for (int i = 1; i < 30; ++i)
+        expected += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    EXPECT_EQ(get(file_), expected);
+
+    // The same batch again changes nothing, and a bad value refuses everything.
+    seen = watchFolder(dir_, [&] {
+        EXPECT_TRUE(kelvara::sPutINISettings(kSection, batch, file_));
+        batch[3].second = "a\nb";
+        EXPECT_FALSE(kelvara::sPutINISettings(kSection, batch, file_));
+        batch[3].second = "changed";
+        batch.push_back({"bad=key", "1"});
+        EXPECT_FALSE(kelvara::sPutINISettings(kSection, batch, file_));
+    });
+    EXPECT_EQ(seen.renames, 0);
+    EXPECT_EQ(seen.creates, 0);
+    EXPECT_EQ(get(file_), expected);
+}
+
+TEST_F(IniFileTest, StaleTemporariesGoUnderTheLock) {
+    put(file_, "[s]\nk=1\n");
+    const std::vector<std::string> stale = {".settings.ini.Ab3xYz", ".settings.ini.000000"};
+    const std::vector<std::string> kept = {".settings.ini.Ab3xY",  ".settings.ini.Ab3xYz1",
+                                           ".settings.ini.Ab-xYz", ".other.ini.Ab3xYz",
+                                           "settings.ini.Ab3xYz",  "x.settings.ini.Ab3xYz",
+                                           ".settings.ini.lock.x", ".settings.ini.DIRabc"};
+    for (const auto& name : stale) put((dir_ / name).string(), "[s]\nk=0\n");
+    for (const auto& name : kept) put((dir_ / name).string(), "mine");
+    fs::remove(dir_ / ".settings.ini.DIRabc");
+    fs::create_directory(dir_ / ".settings.ini.DIRabc");  // not a file: left alone
+
+    ASSERT_TRUE(writeProfileString(file_, "s", "k", "2"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("settings.ini");
+    expected.push_back("settings.ini.lock");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(get((dir_ / "settings.ini.Ab3xYz").string()), "mine");
+}
+
+struct ReadOnlyCase {
+    const char* what;
+    fs::perms mode;
+    std::string value;
+    bool succeeds;
+};
+
+TEST_F(IniFileTest, AFileTheWriterMayNotWriteStaysAsItIs) {
+    using P = fs::perms;
+    const std::vector<ReadOnlyCase> cases = {
+        {"0444", P::owner_read | P::group_read | P::others_read, "2", false},
+        {"0400", P::owner_read, "2", false},
+        {"0444, same value", P::owner_read | P::group_read | P::others_read, "1", true},
+        {"0644 (control)", P::owner_read | P::owner_write | P::group_read | P::others_read, "2",
+         true},
+    };
+    const std::string before = "[s]\nk=1\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFolder();
+        put(file_, before);
+        fs::permissions(file_, c.mode);
+        // Root too: a file with no write bit is read-only for everybody.
+        EXPECT_EQ(writeProfileString(file_, "s", "k", c.value), c.succeeds);
+        EXPECT_EQ(get(file_), c.succeeds ? "[s]\nk=" + c.value + "\n" : before);
+        EXPECT_EQ(fs::status(file_).permissions(), c.mode);
+        EXPECT_EQ(entries().front(), "settings.ini");
+        EXPECT_LE(entries().size(), 2u);  // the file and perhaps its lock
+    }
+}
+
+TEST_F(IniFileTest, AnotherUsersFileIsNotReplacedBehindTheirBack) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+    // The folder is nobody's, so rename() would succeed; the file is root's.
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    using P = fs::perms;
+    for (const P mode : {P::owner_read | P::owner_write | P::group_read | P::others_read,
+                         P::owner_read | P::owner_write | P::others_read | P::others_write}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        clearFolder();
+        put(file_, "[s]\nk=1\n");
+        fs::permissions(file_, mode);
+        EXPECT_FALSE(inChild(true, [&] { return writeProfileString(file_, "s", "k", "2"); }));
+        EXPECT_EQ(get(file_), "[s]\nk=1\n");
+        EXPECT_EQ(info(file_).st_uid, 0u);
+        EXPECT_EQ(entries().front(), "settings.ini");
+        EXPECT_LE(entries().size(), 2u);
+    }
+}
+
+TEST_F(IniFileTest, ARootWriteKeepsTheUsersOwnership) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to write as root and chown to nobody";
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    for (const bool fileExists : {true, false}) {
+        SCOPED_TRACE(fileExists ? "existing file" : "new file");
+        clearFolder();
+        if (fileExists) {
+            put(file_, "[s]\nk=1\n");
+            ASSERT_EQ(chown(file_.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(chmod(file_.c_str(), 0640), 0);
+        }
+        ASSERT_TRUE(writeProfileString(file_, "s", "k", "2"));  // as root
+        for (const std::string& path : {file_, file_ + ".lock"}) {
+            const struct stat st = info(path);
+            EXPECT_EQ(st.st_uid, kNobody) << path;
+            EXPECT_EQ(st.st_gid, kNobody) << path;
+        }
+        EXPECT_EQ(info(file_).st_mode & 07777, fileExists ? 0640u : 0600u);
+        EXPECT_EQ(info(file_ + ".lock").st_mode & 07777, 0600u);
+        // The user's own program can still read and save.
+        EXPECT_TRUE(inChild(true, [&] {
+            return readProfileString(file_, "s", "k") == "2" &&
+                   writeProfileString(file_, "s", "k", "3");
+        }));
+        EXPECT_EQ(readProfileString(file_, "s", "k"), "3");
+        EXPECT_EQ(info(file_).st_uid, kNobody);
+    }
+}
+
+TEST_F(IniFileTest, Utf16FilesAreNeitherReadNorWritten) {
+    auto utf16 = [](const std::string& ascii, bool bigEndian) {
+        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char c : ascii) {
+            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return out;
+    };
+    const std::string text = "[Software\\Kelvara]\r\nk=1\r\n";
+    for (const std::string& bytes :
+         {utf16(text, false), utf16(text, true), "\xFF\xFE\n" + text /* lines once appended */}) {
+        clearFolder();
+        put(file_, bytes);
+        EXPECT_EQ(readProfileString(file_, kSection, "k"), "");
+        EXPECT_FALSE(writeProfileString(file_, kSection, "k", "2"));
+        EXPECT_FALSE(writeProfileString(file_, kSection, "k", "1"));
+        EXPECT_FALSE(writeProfileString(file_, kSection, "new", std::nullopt));
+        EXPECT_FALSE(settings::writeProfileStrings(file_, kSection, Batch{{"j", "1"}}));
+        EXPECT_EQ(get(file_), bytes);
+        EXPECT_EQ(entries().front(), "settings.ini");
+        EXPECT_LE(entries().size(), 2u);
+    }
 }
 
 }  // namespace

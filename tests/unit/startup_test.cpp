@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/frm_timer.h"
 #include "app/module1.h"
 #include "app/startup_trace.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
+#include "settings/profile.h"
 #include "support/program_fixture.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
@@ -64,6 +69,56 @@ TEST_F(ProgramTest, MissingConfigHomeParentIsCreated) {
     start();
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(state().settingsFile, nested + "/Kelvara/settings.ini");
+}
+
+// A folder or file of the same name in other letter case is another file on this
+// system: the settings live at the exact path, which is the one tested, read and
+// written, and the look-alike is left alone.
+class OtherLetterCase : public ProgramTest,
+                        public ::testing::WithParamInterface<std::pair<std::string, std::string>> {
+};
+
+TEST_P(OtherLetterCase, IsNotTheSettings) {
+    const auto [folder, file] = GetParam();
+    const std::string other = "[Software\\Kelvara]\nfirstTimeRun=false\ngaugeSize=50\n";
+    ::mkdir((config_home + "/" + folder).c_str(), 0700);
+    const std::string lookAlike = config_home + "/" + folder + "/" + file;
+    if (!file.empty()) std::ofstream(lookAlike, std::ios::binary) << other;
+    start();
+    EXPECT_TRUE(prompts().empty()) << prompts().front();
+    EXPECT_EQ(state().settingsFile, settingsPath());
+    EXPECT_EQ(state().gaugeSize, "25");
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    writeIni("gaugeSize", "30");
+    EXPECT_EQ(readSetting("gaugeSize"), "30");
+    if (!file.empty()) {
+        std::ifstream in(lookAlike, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), other);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsPath, OtherLetterCase,
+    ::testing::Values(std::pair<std::string, std::string>{"kelvara", ""},
+                      std::pair<std::string, std::string>{"kelvara", "settings.ini"},
+                      std::pair<std::string, std::string>{"Kelvara", "Settings.ini"},
+                      std::pair<std::string, std::string>{"KELVARA", "SETTINGS.INI"}));
+
+// The program run once through sudo must not hand the user's settings to root.
+TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to start as root for another user";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(config_home.c_str(), kNobody, kNobody), 0);
+    start();
+    EXPECT_TRUE(prompts().empty()) << prompts().front();
+    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nfirstTimeRun=false\n");
+    for (const std::string& path :
+         {config_home + "/Kelvara", settingsPath(), settingsPath() + ".lock"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_uid, kNobody) << path;
+        EXPECT_EQ(st.st_gid, kNobody) << path;
+    }
 }
 
 TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {

@@ -1,6 +1,9 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "app/module1.h"
 #include "settings/module_state.h"
@@ -147,6 +150,67 @@ TEST_F(FormInputTest, F5ReloadsWithoutASecondMessageLoop) {
     EXPECT_NE(planetForm().hWnd(), before);  // a new window
     EXPECT_EQ(backend.loop_entries, 1);
     EXPECT_EQ(planetForm().Left(), 100);
+}
+
+TEST_F(FormInputTest, APositionFromTheWindowSystemIsTakenQuietly) {
+    const int moves = tk::HeadlessBackend::peerOf(planetForm())->moves;
+    planetForm().nativeMoved(500, 300);
+    EXPECT_EQ(planetForm().Left(), 500);
+    EXPECT_EQ(planetForm().Top(), 300);
+    // The window is not sent back to where it already is, nothing is saved.
+    EXPECT_EQ(tk::HeadlessBackend::peerOf(planetForm())->moves, moves);
+    EXPECT_EQ(ini("maximiseFormX"), "100");
+    // A drag goes on from the real place.
+    drag(50, 60, 80, 40);
+    EXPECT_EQ(planetForm().Left(), 530);
+    EXPECT_EQ(planetForm().Top(), 280);
+}
+
+struct Painted {
+    std::vector<tk::Rect> rects;
+    cairo_surface_t* surface;
+    int ox, oy;
+    std::uint32_t at(int x, int y) const {
+        x -= ox, y -= oy;
+        const auto* row = cairo_image_surface_get_data(surface) +
+                          std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+};
+
+Painted paintFrom(int ox, int oy, int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    planetForm().paint(cr, ox, oy);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    Painted p{{}, surface, ox, oy};
+    for (const tk::PaintedImage& image : planetForm().paintedImages())
+        p.rects.push_back(image.device);
+    return p;
+}
+
+// A picture at a half-pixel place (15 x 0.5) must land on the same pixels and
+// be recorded at the same form rectangle whatever part of the form is painted,
+// or the window fitted to it would shift by a pixel on every paint.
+TEST_F(FormInputTest, PaintingFromAnOriginKeepsFormPixels) {
+    planetWidget().Zoom(0.5);
+    Painted whole = paintFrom(0, 0, 1200);
+    ASSERT_EQ(whole.rects.size(), 1u);
+    const tk::Rect r = whole.rects[0];
+    for (auto [ox, oy] : {std::pair{r.x, r.y}, std::pair{r.x - 1, r.y - 1}, std::pair{7, 13}}) {
+        SCOPED_TRACE(::testing::Message() << ox << "," << oy);
+        Painted part = paintFrom(ox, oy, 300);
+        EXPECT_EQ(part.rects, whole.rects);
+        // Corners inside the picture and the pixels just outside it.
+        for (auto [x, y] : {std::pair{r.x, r.y}, std::pair{r.x + r.width - 1, r.y + r.height - 1},
+                            std::pair{r.x - 1, r.y + 5}, std::pair{r.x + 5, r.y - 1}}) {
+            if (x < ox || y < oy) continue;
+            EXPECT_EQ(part.at(x, y), whole.at(x, y)) << x << "," << y;
+        }
+        cairo_surface_destroy(part.surface);
+    }
+    cairo_surface_destroy(whole.surface);
 }
 
 }  // namespace

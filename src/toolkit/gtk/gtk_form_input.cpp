@@ -31,7 +31,9 @@ bool GtkFormPeer::onButtonPress(GdkEventButton* event) {
     if (event->type != GDK_BUTTON_PRESS) return true;
     int button = gtk::classicButton(event->button);
     if (button == 0) return false;
-    form_.dispatchMouseDown(button, gtk::shiftMask(event->state), event->x, event->y);
+    // The native window starts at the painted bounds, not at the form's corner.
+    form_.dispatchMouseDown(button, gtk::shiftMask(event->state), event->x + bounds_.x,
+                            event->y + bounds_.y);
     return true;
 }
 
@@ -53,7 +55,7 @@ bool GtkFormPeer::onScroll(GdkEventScroll* event) {
     int notches = wheel_.add(*event);
     if (notches == 0) return true;
     form_.dispatchMouseWheel(gtk::wheelMouseKeys(event->state), notches * kRotationPerNotch,
-                             -notches * kLinesPerNotch, event->x, event->y);
+                             -notches * kLinesPerNotch, event->x + bounds_.x, event->y + bounds_.y);
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Xlib's macros break the gtkmm headers: this one comes after them.
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/gtk/alpha_region.h"
@@ -38,9 +39,14 @@ void GtkFormPeer::configureWindow() {
     if (auto visual = w.get_screen()->get_rgba_visual()) {
         gtk_widget_set_visual(GTK_WIDGET(w.gobj()), visual->gobj());
     }
-    w.set_size_request(form_.Width(), form_.Height());
-    w.set_default_size(form_.Width(), form_.Height());
+    w.set_size_request(bounds_.width, bounds_.height);
+    w.set_default_size(bounds_.width, bounds_.height);
     w.set_resizable(false);
+    // The position is the program's own choice, for the client area itself:
+    // window managers then keep it instead of placing the window anew.
+    GdkGeometry geometry{};
+    gtk_window_set_geometry_hints(w.gobj(), nullptr, &geometry, GDK_HINT_USER_POS);
+    w.set_gravity(Gdk::GRAVITY_STATIC);
     // A utility window keeps all three window levels usable (a dock sits above
     // normal windows, a desktop window can never be raised), stays focusable
     // for F5, and is left out of alt-tab by the common window managers, as
@@ -70,27 +76,81 @@ void GtkFormPeer::connectSignals() {
         w.signal_scroll_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onScroll)));
     connections_.push_back(
         w.signal_key_press_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onKeyPress)));
+    // Before GTK's own handler, which may stop the emission.
+    connections_.push_back(
+        w.signal_configure_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onConfigure), false));
     connections_.push_back(w.get_screen()->signal_composited_changed().connect(
         sigc::mem_fun(*this, &GtkFormPeer::onCompositedChanged)));
 }
 
+int GtkFormPeer::nativeX() const {
+    return int(std::lround(form_.Left())) + bounds_.x;
+}
+int GtkFormPeer::nativeY() const {
+    return int(std::lround(form_.Top())) + bounds_.y;
+}
+
 void GtkFormPeer::moved() {
-    window_->move(int(std::lround(form_.Left())), int(std::lround(form_.Top())));
+    moves_.requested(nativeX(), nativeY());
+    window_->move(nativeX(), nativeY());
 }
 
 void GtkFormPeer::visibilityChanged() {
     if (form_.Visible()) {
         moved();
-        // Shaped before mapping, so no transparent square flashes up first.
+        // Sized and shaped before mapping, so no transparent square flashes up first.
         probeShape();
     }
     syncMapping();
 }
 
 void GtkFormPeer::invalidate() {
+    // A hidden form is measured when it is shown; painting it now would only
+    // load its pictures early.
+    if (!form_.Visible()) return;
+    // Offscreen first: a new zoom changes the window's size and place before it
+    // is drawn, and an unmapped window gets no draws to learn that pixels came back.
+    probeShape();
+    syncMapping();
     window_->queue_draw();
-    // An unmapped window gets no draws: find out offscreen whether pixels come back.
-    if (cut_away_) probeShape();
+}
+
+gtk::RootBackground& GtkFormPeer::background() {
+    if (!root_background_) {
+        root_background_ = std::make_unique<gtk::RootBackground>(window_->get_screen()->gobj(),
+                                                                 [this] { window_->queue_draw(); });
+    }
+    return *root_background_;
+}
+
+bool GtkFormPeer::fitToPaintedBounds() {
+    int x0 = form_.Width(), y0 = form_.Height(), x1 = 0, y1 = 0;
+    for (const PaintedImage& p : form_.paintedImages()) {
+        x0 = std::min(x0, std::max(0, p.device.x));
+        y0 = std::min(y0, std::max(0, p.device.y));
+        x1 = std::max(x1, std::min(form_.Width(), p.device.x + p.device.width));
+        y1 = std::max(y1, std::min(form_.Height(), p.device.y + p.device.height));
+    }
+    // Nothing painted (a hidden planet): the window keeps its place and size.
+    if (x1 <= x0 || y1 <= y0) return false;
+    Rect painted{x0, y0, x1 - x0, y1 - y0};
+    sized_ = true;
+    if (painted == bounds_) return false;
+    bounds_ = painted;
+    window_->set_size_request(bounds_.width, bounds_.height);
+    window_->resize(bounds_.width, bounds_.height);
+    moved();
+    return true;
+}
+
+bool GtkFormPeer::onConfigure(GdkEventConfigure* event) {
+    // A window manager placed or constrained the window: the model follows.
+    if (moves_.reported(event->x, event->y, event->send_event)) {
+        form_.nativeMoved(event->x - bounds_.x, event->y - bounds_.y);
+    }
+    // Without a compositor the painted desktop background must follow the window.
+    if (root_background_ && !window_->get_screen()->is_composited()) window_->queue_draw();
+    return false;
 }
 
 void GtkFormPeer::probeShape() {
@@ -99,14 +159,19 @@ void GtkFormPeer::probeShape() {
     cairo_surface_set_device_scale(surface->cobj(), scale, scale);
     auto cr = Cairo::Context::create(surface);
     form_.paint(cr->cobj());
-    updateShape(false);
-    syncMapping();
+    updateShape(fitToPaintedBounds());
 }
 
 void GtkFormPeer::syncMapping() {
-    bool wanted = form_.Visible() && !cut_away_;
+    // Not before the first pixels: a window manager keeps the place of a window
+    // mapped at its real size, but may push one that grows later back on screen.
+    bool wanted = form_.Visible() && !cut_away_ && sized_;
     if (wanted == window_->get_visible()) return;
     if (wanted) {
+        // The desktop under the window is only visible while it is unmapped.
+        if (!window_->get_screen()->is_composited()) {
+            background().sampleUnder(nativeX(), nativeY(), bounds_.width, bounds_.height);
+        }
         window_->show();
     } else {
         window_->hide();
@@ -166,12 +231,28 @@ std::intptr_t GtkFormPeer::handle() const {
 }
 
 bool GtkFormPeer::onDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
-    cr->save();
-    cr->set_operator(Cairo::OPERATOR_SOURCE);
-    cr->set_source_rgba(0, 0, 0, 0);
-    cr->paint();
-    cr->restore();
-    form_.paint(cr->cobj());
+    // Without a compositor the edge pixels would be blended over black: they
+    // are painted over the desktop's background instead.
+    bool backed = false;
+    if (!window_->get_screen()->is_composited()) {
+        int root_x = 0, root_y = 0;
+        window_->get_window()->get_origin(root_x, root_y);
+        backed = background().paint(cr->cobj(), root_x, root_y, bounds_.width, bounds_.height);
+    }
+    if (!backed) {
+        cr->save();
+        cr->set_operator(Cairo::OPERATOR_SOURCE);
+        cr->set_source_rgba(0, 0, 0, 0);
+        cr->paint();
+        cr->restore();
+    }
+    form_.paint(cr->cobj(), bounds_.x, bounds_.y);
+    if (fitToPaintedBounds()) {
+        // Drawn for the old size: once more at the new one.
+        updateShape(true);
+        window_->queue_draw();
+        return true;
+    }
     updateShape(false);
     // Not unmapped in the middle of its own paint: just after.
     if (cut_away_ && !pending_sync_.connected()) {
@@ -199,6 +280,7 @@ void GtkFormPeer::updateShape(bool force) {
     cut_away_ = !composited && runs.empty();
     if (!force && shape_applied_ && gtk::sameRuns(runs, shape_runs_)) return;
     auto region = gtk::regionFromRuns(runs);
+    region->translate(-bounds_.x, -bounds_.y);
     window_->input_shape_combine_region(region);
     if (!composited && !runs.empty()) window_->shape_combine_region(region);
     shape_runs_ = std::move(runs);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "toolkit/form_peer.h"
+#include "toolkit/geometry.h"
 #include "toolkit/gtk/input_codes.h"
+#include "toolkit/gtk/move_tracker.h"
+#include "toolkit/gtk/root_background.h"
 #include "toolkit/image_list.h"
 
 namespace Gtk {
@@ -19,7 +22,9 @@ namespace tk {
 class WidgetForm;
 
 // One real window for a widget form: undecorated, per-pixel alpha, painted by
-// the form, with an input shape that follows the painted pixels.
+// the form, with an input shape that follows the painted pixels. The native
+// window covers only the painted bounds of the form, offset inside it; the
+// form keeps its own size and coordinates.
 class GtkFormPeer : public FormPeer {
   public:
     explicit GtkFormPeer(WidgetForm& form);
@@ -46,7 +51,14 @@ class GtkFormPeer : public FormPeer {
     bool onMotion(GdkEventMotion* event);
     bool onScroll(GdkEventScroll* event);
     bool onKeyPress(GdkEventKey* event);
+    bool onConfigure(GdkEventConfigure* event);
     void onCompositedChanged();
+    gtk::RootBackground& background();
+    // Fits the native window to what the last paint drew; true if it changed.
+    bool fitToPaintedBounds();
+    // Where the native window belongs on the screen for the model's position.
+    int nativeX() const;
+    int nativeY() const;
     void updateShape(bool force);
     // Paints the form offscreen to learn its pixels before GTK draws it.
     void probeShape();
@@ -64,6 +76,11 @@ class GtkFormPeer : public FormPeer {
     bool cut_away_ = false;
     sigc::connection pending_sync_;
     gtk::WheelNotches wheel_;
+    // The native window's rectangle in form pixels.
+    Rect bounds_{0, 0, 1, 1};
+    bool sized_ = false;
+    gtk::MoveTracker moves_;
+    std::unique_ptr<gtk::RootBackground> root_background_;
 };
 
 }  // namespace tk
