@@ -16,8 +16,7 @@ Backend& Window::backend() {
 }
 
 void Window::Caption(const std::string& text) {
-    if (text == caption_) return;
-    caption_ = text;
+    if (!assign(caption_, text)) return;
     if (peer_) peer_->captionChanged();
 }
 
@@ -29,9 +28,7 @@ void Window::Move(float left, float top, float width, float height) {
     width_ = width;
     height_ = height;
     if (peer_) peer_->moved();
-    if (resized) {
-        if (auto handler = on_resize) handler();
-    }
+    if (resized) raise(on_resize);
 }
 
 void Window::Show() {
@@ -92,32 +89,20 @@ void Window::dispatchMoved(float left, float top) {
     if (left == left_ && top == top_) return;
     left_ = left;
     top_ = top;
-    if (auto handler = on_move) handler();
+    raise(on_move);
 }
 
 void Window::dispatchResized(float width, float height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    if (auto handler = on_resize) handler();
+    raise(on_resize);
 }
 
 void Window::dispatchWindowState(int state) {
     if (state == window_state_) return;
     window_state_ = state;
-    if (auto handler = on_window_state) handler();
-}
-
-void Window::dispatchMouseDown(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_down) handler(button, shift, x, y);
-}
-
-void Window::dispatchMouseMove(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_move) handler(button, shift, x, y);
-}
-
-void Window::dispatchMouseUp(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_up) handler(button, shift, x, y);
+    raise(on_window_state);
 }
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/forms/control_collection.h"
+#include "toolkit/forms/events.h"
 #include "toolkit/forms/window_peer.h"
 
 namespace tk {
@@ -18,7 +19,7 @@ class MenuItem;
 // pixel. The native window is made at the first Show (lazy realisation): a
 // window that is loaded but never shown costs no native resources. The window
 // manager draws the frame, so the outer size is the client (scale) size.
-class Window {
+class Window : public MouseEvents {
   public:
     // Without a backend the toolkit root's backend is used at the first Show.
     explicit Window(std::string name, Backend* backend = nullptr);
@@ -86,13 +87,10 @@ class Window {
         return control;
     }
 
-    // Events. Mouse coordinates are twips in the client area.
+    // Events (mouse events: MouseEvents, twips in the client area).
     std::function<void()> on_resize;
     std::function<void()> on_move;
     std::function<void()> on_window_state;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_down;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_move;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_up;
 
     // Driver entry points for what the user did. They update the model without
     // echoing back, run a copy of the handler and touch nothing afterwards.
@@ -101,9 +99,6 @@ class Window {
     void dispatchWindowState(int state);
     // The close box: unloads the window.
     void dispatchClose() { Unload(); }
-    void dispatchMouseDown(int button, int shift, float x, float y);
-    void dispatchMouseMove(int button, int shift, float x, float y);
-    void dispatchMouseUp(int button, int shift, float x, float y);
 
   private:
     Backend& backend();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/linux/linux_dialogs.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/menu.h"
@@ -96,7 +97,11 @@ class FrmFormsTest : public tk::Window {
         auto& sli = control<tk::Slider>("sliSize");
         sli.on_change = [&sli] { say("sli " + std::to_string(sli.Value())); };
         sli.on_click = [] { say("sli click"); };
-        control<tk::CommandButton>("btnSave").on_click = [] { say("click btnSave"); };
+        control<tk::CommandButton>("btnSave").on_click = [] {
+            say("click btnSave");
+            platform::LinuxDialogs().msgBox("Saved.", 0, "");
+            say("msgbox closed");
+        };
         control<tk::CommandButton>("btnClose").on_click = [this] {
             say("click btnClose");
             Unload();  // destroys this window from inside its own handler
@@ -154,6 +159,10 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             // A value set from code raises its event once and never echoes back.
             g_window.get().control<tk::TextBox>("txtName").Text("from code");
             g_window.get().control<tk::CheckBox>("chkOn").Value(1);
+            // Colour and font from code after the first paint: the style is regenerated.
+            auto& big = g_window.get().control<tk::Label>("lblName", 1);
+            big.ForeColor(0xFF0000);  // COLORREF blue
+            big.FontBold(true);
             say("shown");
             return G_SOURCE_REMOVE;
         },

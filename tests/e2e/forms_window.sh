@@ -52,6 +52,13 @@ for probe in "$((wx + 306))+$((wy + 144))" "$((wx + 341))+$((wy + 179))"; do
         fail "no picture at $probe"
 done
 
+# The label coloured from code after the first paint shows blue text.
+sleep 0.5
+import -window root "$E2E_DIR/forms2.png"
+read -r lx ly lw lh <<<"$(rect 'lblName(1)')"
+$CONVERT "$E2E_DIR/forms2.png" -crop "${lw}x$lh+$lx+$ly" -depth 8 txt:- |
+    grep -qE '#[0-3][0-9A-F][0-3][0-9A-F][C-F][0-9A-F]' || fail "the label's new colour is not shown"
+
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
 
@@ -89,6 +96,20 @@ wait_until 5 "window right-click" grep -q '^mousedown window 2' "$OUT" ||
     fail "the window background got no MouseDown"
 xdotool key Escape
 sleep 0.3
+
+# A message box raised from the window belongs to it.
+forms_id=$(xdotool search --onlyvisible --name '^Forms Test$' | head -1)
+[ -n "$forms_id" ] || fail "no window titled 'Forms Test'"
+xdotool mousemove $(centre btnSave) click 1
+wait_until 5 "save" seen "click btnSave" || fail "a click on Save raised nothing"
+wait_until 10 "the message box" xdotool search --onlyvisible --name '^Kelvara$' >/dev/null ||
+    fail "no message box"
+box_id=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
+xprop -id "$box_id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$forms_id")" ||
+    fail "the message box is not transient for the window: $(xprop -id "$box_id" WM_TRANSIENT_FOR)"
+xdotool windowactivate --sync "$box_id" 2>/dev/null || xdotool windowfocus "$box_id"
+xdotool key Return
+wait_until 5 "message box closed" seen "msgbox closed" || fail "the message box stayed"
 
 # Alt+C: "&Close" unloads the window from inside its own handler.
 xdotool key alt+c

@@ -6,6 +6,8 @@ namespace platform {
 
 namespace {
 
+GtkWindow* (*g_dialog_parent)() = nullptr;
+
 Gtk::MessageType iconOf(int style) {
     switch (style & 0x70) {
         case msgbox::kCritical:
@@ -23,11 +25,18 @@ Gtk::MessageType iconOf(int style) {
 
 }  // namespace
 
+void setDialogParent(GtkWindow* (*parent)()) {
+    g_dialog_parent = parent;
+}
+
 int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string& title) {
     bool yes_no = (style & 0x0F) == msgbox::kYesNo;
     Gtk::MessageDialog dialog(prompt, false, iconOf(style),
                               yes_no ? Gtk::BUTTONS_YES_NO : Gtk::BUTTONS_OK, true);
     dialog.set_title(title.empty() ? kAppTitle : title);
+    if (GtkWindow* parent = g_dialog_parent ? g_dialog_parent() : nullptr) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
+    }
     // The widget may be kept above all windows; its questions must not hide behind it.
     dialog.set_keep_above(true);
     dialog.set_position(Gtk::WIN_POS_CENTER);

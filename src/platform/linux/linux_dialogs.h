@@ -1,7 +1,13 @@
 #pragma once
 #include "platform/services.h"
 
+typedef struct _GtkWindow GtkWindow;
+
 namespace platform {
+
+// The window a message box belongs to (kept above it by the window manager);
+// the forms binder installs it. Null for none.
+void setDialogParent(GtkWindow* (*parent)());
 
 // Message boxes as modal GTK message dialogs.
 class LinuxDialogs : public Dialogs {

@@ -24,16 +24,6 @@ void Control::Move(float left, float top, float width, float height) {
     changed(Aspect::Geometry);
 }
 
-namespace {
-// Assigns and reports whether anything changed.
-template <class T>
-bool assign(T& field, const T& value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
-}  // namespace
-
 void Control::Visible(bool on) {
     if (assign(visible_, on)) changed(Aspect::Visible);
 }
@@ -88,18 +78,6 @@ std::intptr_t Control::hWnd() const {
 
 void Control::SetFocus() {
     if (WindowPeer* peer = window_.peer()) peer->focus(this);
-}
-
-void Control::dispatchMouseDown(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_down) handler(button, shift, x, y);
-}
-
-void Control::dispatchMouseMove(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_move) handler(button, shift, x, y);
-}
-
-void Control::dispatchMouseUp(int button, int shift, float x, float y) {
-    if (auto handler = on_mouse_up) handler(button, shift, x, y);
 }
 
 }  // namespace tk

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/forms/events.h"
 #include "toolkit/forms/window_peer.h"
 
 namespace tk {
@@ -37,7 +38,7 @@ inline bool isSystem(std::int32_t colour) {
 // One control of a forms window: the properties every kind shares and its
 // events. Geometry is in twips relative to the container. Setting a property
 // to the value it has changes nothing and tells the driver nothing.
-class Control {
+class Control : public MouseEvents {
   public:
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -94,21 +95,15 @@ class Control {
     std::intptr_t hWnd() const;
     void SetFocus();
 
-    // Events. Mouse coordinates are twips inside the control.
+    // Events (mouse events: MouseEvents, twips inside the control).
     std::function<void()> on_click;
     std::function<void()> on_dbl_click;
     std::function<void()> on_change;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_down;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_move;
-    std::function<void(int button, int shift, float x, float y)> on_mouse_up;
 
     // Driver entry points. Each runs a copy of the handler and touches nothing
     // afterwards: the handler may unload the window.
     void dispatchClick() { raise(on_click); }
     void dispatchDblClick() { raise(on_dbl_click); }
-    void dispatchMouseDown(int button, int shift, float x, float y);
-    void dispatchMouseMove(int button, int shift, float x, float y);
-    void dispatchMouseUp(int button, int shift, float x, float y);
 
   protected:
     Control(Window& window, ControlKind kind, std::string name, int index, Control* container);
@@ -121,9 +116,6 @@ class Control {
         fore_color_ = fore;
         back_color_ = back;
         border_style_ = border_style;
-    }
-    static void raise(const std::function<void()>& handler) {
-        if (auto copy = handler) copy();
     }
 
   private:

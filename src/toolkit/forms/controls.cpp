@@ -7,15 +7,6 @@
 
 namespace tk {
 
-namespace {
-template <class T>
-bool assign(T& field, const T& value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
-}  // namespace
-
 Label::Label(Window& window, std::string name, int index, Control* container)
     : Control(window, kKind, std::move(name), index, container) {}
 

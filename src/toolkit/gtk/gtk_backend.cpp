@@ -4,10 +4,16 @@
 
 #include <cmath>
 
+#include "platform/linux/linux_dialogs.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
 
 namespace tk {
+
+GtkBackend::GtkBackend() {
+    // Message boxes belong to the forms window the user works in.
+    platform::setDialogParent(&GtkWindowPeer::dialogParent);
+}
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<GtkFormPeer>(form);

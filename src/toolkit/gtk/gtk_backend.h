@@ -12,7 +12,7 @@ namespace tk {
 // main loop. GTK must be initialised before one is made.
 class GtkBackend : public Backend {
   public:
-    GtkBackend() = default;
+    GtkBackend();
     ~GtkBackend() override = default;
 
     std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) override;

@@ -463,16 +463,11 @@ void ControlWidget::connectMouse(Gtk::Widget& source, bool swallow) {
         [this, swallow](GdkEventMotion* e) { return onMotion(e, swallow); }, false));
 }
 
-float ControlWidget::twipsX(double x_root) const {
-    int x = 0, y = 0;
-    peer_.rootOrigin(*outer_, x, y);
-    return peer_.twips(x_root - x);
-}
-
-float ControlWidget::twipsY(double y_root) const {
-    int x = 0, y = 0;
-    peer_.rootOrigin(*outer_, x, y);
-    return peer_.twips(y_root - y);
+void ControlWidget::twipsAt(double x_root, double y_root, float& x, float& y) const {
+    int left = 0, top = 0;
+    peer_.rootOrigin(*outer_, left, top);
+    x = peer_.twips(x_root - left);
+    y = peer_.twips(y_root - top);
 }
 
 bool ControlWidget::onPress(GdkEventButton* event, bool swallow) {
@@ -484,8 +479,9 @@ bool ControlWidget::onPress(GdkEventButton* event, bool swallow) {
     if (event->type != GDK_BUTTON_PRESS || button == 0) return swallow;
     const bool own_menu =
         control_.Kind() != ControlKind::TextBox || static_cast<TextBox&>(control_).NativeEditMenu();
-    control_.dispatchMouseDown(button, shiftMask(event->state), twipsX(event->x_root),
-                               twipsY(event->y_root));
+    float x = 0, y = 0;
+    twipsAt(event->x_root, event->y_root, x, y);
+    control_.dispatchMouseDown(button, shiftMask(event->state), x, y);
     // The handler may have unloaded the window: touch nothing of it now.
     return swallow || (button == mouse::kRight && !own_menu);
 }
@@ -493,7 +489,8 @@ bool ControlWidget::onPress(GdkEventButton* event, bool swallow) {
 bool ControlWidget::onRelease(GdkEventButton* event, bool swallow) {
     const int button = classicButton(event->button);
     if (button == 0) return swallow;
-    const float x = twipsX(event->x_root), y = twipsY(event->y_root);
+    float x = 0, y = 0;
+    twipsAt(event->x_root, event->y_root, x, y);
     const bool inside = x >= 0 && y >= 0 && x < control_.Width() && y < control_.Height();
     // Windowless controls and sliders raise Click after MouseUp; buttons and
     // check boxes have their own click signals.
@@ -507,8 +504,9 @@ bool ControlWidget::onRelease(GdkEventButton* event, bool swallow) {
 }
 
 bool ControlWidget::onMotion(GdkEventMotion* event, bool swallow) {
-    control_.dispatchMouseMove(heldButtons(event->state), shiftMask(event->state),
-                               twipsX(event->x_root), twipsY(event->y_root));
+    float x = 0, y = 0;
+    twipsAt(event->x_root, event->y_root, x, y);
+    control_.dispatchMouseMove(heldButtons(event->state), shiftMask(event->state), x, y);
     return swallow;
 }
 

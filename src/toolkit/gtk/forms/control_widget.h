@@ -52,8 +52,7 @@ class ControlWidget {
     bool onRelease(GdkEventButton* event, bool swallow);
     bool onMotion(GdkEventMotion* event, bool swallow);
     // Pointer position in twips inside the control.
-    float twipsX(double x_root) const;
-    float twipsY(double y_root) const;
+    void twipsAt(double x_root, double y_root, float& x, float& y) const;
     void applyCaption();
     void applyValue();
     void applyList();

@@ -64,9 +64,30 @@ void installCompactStyle() {
     installed = true;
 }
 
+// The nodes that show a control's own text: its font and fore colour go there
+// and no further, so a frame's font never reaches the controls it holds.
+std::string textNodes(ControlKind kind, const std::string& self) {
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::CheckBox:
+            return self + " label";
+        case ControlKind::Frame:
+            return self + " > fixed > frame > label";
+        case ControlKind::CommandButton:
+            return self + ", " + self + " label";
+        case ControlKind::ComboBox:
+            return self + ", " + self + " *";
+        case ControlKind::TextBox:
+            return self + ", " + self + " text";
+        default:
+            return self;
+    }
+}
+
 std::string controlCss(const Control& c, const std::string& name) {
     const std::string self = "#" + name;
-    std::string css = self + ", " + self + " * {";
+    const std::string text = textNodes(c.Kind(), self);
+    std::string css = text + " {";
     if (!c.FontName().empty()) css += " font-family: " + quoted(c.FontName()) + ";";
     if (c.FontSize() > 0) {
         char size[32];
@@ -74,11 +95,9 @@ std::string controlCss(const Control& c, const std::string& name) {
         css += size;
     }
     css += c.FontItalic() ? " font-style: italic;" : " font-style: normal;";
-    css += c.FontBold() ? " font-weight: bold; }\n" : " font-weight: normal; }\n";
-    if (!syscolor::isSystem(c.ForeColor())) {
-        css += self + ", " + self + " label, " + self + " text, " + self +
-               " entry { color: " + colourText(c.ForeColor()) + "; }\n";
-    }
+    css += c.FontBold() ? " font-weight: bold;" : " font-weight: normal;";
+    if (!syscolor::isSystem(c.ForeColor())) css += " color: " + colourText(c.ForeColor()) + ";";
+    css += " }\n";
     if (!syscolor::isSystem(c.BackColor())) {
         const std::string back =
             " { background-color: " + colourText(c.BackColor()) + "; background-image: none; }\n";

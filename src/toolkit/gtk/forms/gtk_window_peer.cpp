@@ -47,6 +47,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
     connectWindowSignals();
     captionChanged();
     moved();
+    if (window_.WindowState() != 0) windowStateChanged();
     g_focus_order.push_back(this);
 }
 
@@ -298,31 +299,35 @@ bool GtkWindowPeer::onDelete(GdkEventAny*) {
     return true;
 }
 
+void GtkWindowPeer::clientTwips(double x_root, double y_root, float& x, float& y) const {
+    int left = 0, top = 0;
+    rootOrigin(*background_, left, top);
+    x = twips(x_root - left);
+    y = twips(y_root - top);
+}
+
 bool GtkWindowPeer::onPress(GdkEventButton* event) {
     const int button = gtk::classicButton(event->button);
     if (event->type != GDK_BUTTON_PRESS || button == 0) return true;
-    int x = 0, y = 0;
-    rootOrigin(*background_, x, y);
-    window_.dispatchMouseDown(button, gtk::shiftMask(event->state), twips(event->x_root - x),
-                              twips(event->y_root - y));
+    float x = 0, y = 0;
+    clientTwips(event->x_root, event->y_root, x, y);
+    window_.dispatchMouseDown(button, gtk::shiftMask(event->state), x, y);
     return true;
 }
 
 bool GtkWindowPeer::onRelease(GdkEventButton* event) {
     const int button = gtk::classicButton(event->button);
     if (button == 0) return true;
-    int x = 0, y = 0;
-    rootOrigin(*background_, x, y);
-    window_.dispatchMouseUp(button, gtk::shiftMask(event->state), twips(event->x_root - x),
-                            twips(event->y_root - y));
+    float x = 0, y = 0;
+    clientTwips(event->x_root, event->y_root, x, y);
+    window_.dispatchMouseUp(button, gtk::shiftMask(event->state), x, y);
     return true;
 }
 
 bool GtkWindowPeer::onMotion(GdkEventMotion* event) {
-    int x = 0, y = 0;
-    rootOrigin(*background_, x, y);
-    window_.dispatchMouseMove(gtk::heldButtons(event->state), gtk::shiftMask(event->state),
-                              twips(event->x_root - x), twips(event->y_root - y));
+    float x = 0, y = 0;
+    clientTwips(event->x_root, event->y_root, x, y);
+    window_.dispatchMouseMove(gtk::heldButtons(event->state), gtk::shiftMask(event->state), x, y);
     return true;
 }
 

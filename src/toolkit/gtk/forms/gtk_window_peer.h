@@ -1,6 +1,6 @@
 #pragma once
-#include <gdk/gdk.h>
 #include <cairomm/context.h>
+#include <gdk/gdk.h>
 #include <gdkmm/pixbuf.h>
 #include <gtkmm/cssprovider.h>
 #include <sigc++/connection.h>
@@ -75,6 +75,8 @@ class GtkWindowPeer : public WindowPeer {
     bool onConfigure(GdkEventConfigure* event);
     bool onWindowState(GdkEventWindowState* event);
     bool onDelete(GdkEventAny* event);
+    // Pointer position in twips in the client area.
+    void clientTwips(double x_root, double y_root, float& x, float& y) const;
     bool onPress(GdkEventButton* event);
     bool onRelease(GdkEventButton* event);
     bool onMotion(GdkEventMotion* event);

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+
+namespace tk {
+
+// Mouse events carry the classic button, shift mask and position in twips.
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+// Each runs a copy of the handler: it may unload the window that raised it,
+// so nothing of the caller may be touched afterwards.
+inline void raise(const std::function<void()>& handler) {
+    if (auto copy = handler) copy();
+}
+inline void raise(const MouseHandler& handler, int button, int shift, float x, float y) {
+    if (auto copy = handler) copy(button, shift, x, y);
+}
+
+// The mouse events of a window's background and of its controls, with the
+// driver's entry points.
+class MouseEvents {
+  public:
+    MouseHandler on_mouse_down;
+    MouseHandler on_mouse_move;
+    MouseHandler on_mouse_up;
+
+    void dispatchMouseDown(int button, int shift, float x, float y) {
+        raise(on_mouse_down, button, shift, x, y);
+    }
+    void dispatchMouseMove(int button, int shift, float x, float y) {
+        raise(on_mouse_move, button, shift, x, y);
+    }
+    void dispatchMouseUp(int button, int shift, float x, float y) {
+        raise(on_mouse_up, button, shift, x, y);
+    }
+};
+
+// Assigns and reports whether anything changed (same value: no event).
+template <class T>
+bool assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace tk
