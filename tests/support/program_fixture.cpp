@@ -67,6 +67,7 @@ void ProgramTest::SetUp() {
     ::setenv("XDG_CONFIG_HOME", config_home.c_str(), 1);
     platform::setAppFolder(app_folder);
     services.install();
+    look.install();
     tk::installToolkit(&root);
 }
 
@@ -74,6 +75,7 @@ void ProgramTest::TearDown() {
     unloadAllForms(false);
     tk::installToolkit(nullptr);
     platform::installServices({});
+    platform::installThemeServices(nullptr, nullptr);
     removeTree(scratch_);
 }
 
