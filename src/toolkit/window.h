@@ -120,7 +120,7 @@ class Window : public MouseEvents {
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;
     int window_state_ = 0;
-    std::int32_t back_color_ = static_cast<std::int32_t>(0x8000000Fu);
+    std::int32_t back_color_ = syscolor::kButtonFace;
     std::string picture_;
     ResizeRule resize_rule_;
     std::function<void()> unloader_;

@@ -4,6 +4,7 @@
 # fails on the figures.
 #
 #   tests/bench/prefs_gtk.sh [BUILD_DIR]      (default: build)
+#   TMPDIR=/dev/shm tests/bench/prefs_gtk.sh   (settings file without disk syncs)
 set -eu
 build=$(cd "${1:-build}" && pwd)
 bench=$build/tests/prefs_gtk_bench

@@ -1,14 +1,19 @@
 // A forms window built from a small layout table, shown by the GTK binder:
 // the end-to-end proof of the forms runtime.
-//   forms_window PICTURE.png
+//   forms_window PICTURE.png [EXTRA]
+// EXTRA adds that many labels, check boxes and lists in a second panel, for
+// timing the first showing of a big window.
 // Prints one line per event the window raises, "shown" once it is mapped and
 // painted, "rect NAME X Y W H" (screen pixels) per control, and "done" after
 // the window unloaded itself from its "&Close" handler.
 #include <gtk/gtk.h>
+#include <gtkmm/button.h>
 #include <gtkmm/main.h>
+#include <gtkmm/window.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/linux/linux_dialogs.h"
@@ -22,6 +27,7 @@ namespace {
 
 using K = tk::ControlKind;
 std::string g_picture;
+int g_extra = 0;
 tk::Backend* g_backend = nullptr;
 
 void say(const std::string& line) {
@@ -44,7 +50,7 @@ const tk::LayoutRow kRows[] = {
      2400,
      315,
      "",
-     {.items = {"Low", "Normal", "High"}}},
+     {.items = {"Low", "Normal", "High", "Caf\xE9 (not UTF-8)"}}},
     {K::Slider,
      "sliSize",
      -1,
@@ -67,6 +73,12 @@ const tk::LayoutRow kRows[] = {
      "Line 1\nLine 2\nLine 3",
      {.multi_line = true, .scroll_bars = 2}},
     {K::Image, "imgIcon", -1, "fraInner", 4200, 1650, 600, 600, "", {.stretch = true}},
+    // Hidden panels: their contents are built after the first paint, or at
+    // once when one is shown before it (fraEarly).
+    {K::Frame, "fraEarly", -1, "", 240, 3420, 1200, 300, "", {.visible = false}},
+    {K::Label, "lblEarly", -1, "fraEarly", 60, 30, 1000, 240, "early"},
+    {K::Frame, "fraLate", -1, "", 1560, 3420, 1200, 300, "", {.visible = false}},
+    {K::Label, "lblLate", -1, "fraLate", 60, 30, 1000, 240, "late"},
     {K::CommandButton, "btnSave", -1, "", 2940, 3420, 1320, 360, "&Save"},
     {K::CommandButton, "btnClose", -1, "", 4440, 3420, 1320, 360, "&Close"},
 };
@@ -81,12 +93,34 @@ class FrmFormsTest : public tk::Window {
         tk::buildControls(*this, kRows, {.font_name = "DejaVu Sans", .font_size = 8});
         control<tk::Image>("imgIcon").Picture(g_picture);
         control<tk::TextBox>("txtAbout").NativeEditMenu(false);
+        addExtra();
         menu_.add("mnuClose", "Close Window").on_click = [] { say("menu mnuClose"); };
         wire();
     }
     void Form_Unload() { say("unloaded"); }
 
   private:
+    void addExtra() {
+        if (g_extra <= 0) return;
+        auto& panel = add<tk::Frame>("fraExtra");
+        panel.Move(0, 0, 6000, 4200);
+        panel.Visible(false);
+        for (int i = 0; i < g_extra; ++i) {
+            const float top = float(i % 12) * 330, left = float(i / 36) * 1900;
+            switch (i % 3) {
+                case 0:
+                    add<tk::Label>("lblExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                case 1:
+                    add<tk::CheckBox>("chkExtra", i, &panel).Move(left, top, 1800, 255);
+                    break;
+                default:
+                    add<tk::ComboBox>("cmbExtra", i, &panel).Move(left, top, 1800, 315);
+                    break;
+            }
+        }
+    }
+
     void wire() {
         auto& chk = control<tk::CheckBox>("chkOn");
         chk.on_click = [&chk] { say("chk " + std::to_string(chk.Value())); };
@@ -155,7 +189,8 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
     g_timeout_add(
         300,
         [](gpointer) -> gboolean {
-            reportRects();
+            // A panel shown after the first paint: its contents were built meanwhile.
+            g_window.get().control<tk::Frame>("fraLate").Visible(true);
             // A value set from code raises its event once and never echoes back.
             g_window.get().control<tk::TextBox>("txtName").Text("from code");
             g_window.get().control<tk::CheckBox>("chkOn").Value(1);
@@ -163,7 +198,19 @@ gboolean afterFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
             auto& big = g_window.get().control<tk::Label>("lblName", 1);
             big.ForeColor(0xFF0000);  // COLORREF blue
             big.FontBold(true);
-            say("shown");
+            g_window.get().control<tk::Frame>("fraPanel").BackColor(0x00FFFF);    // yellow
+            g_window.get().control<tk::Label>("lblName", 0).BackColor(0x00FF00);  // green
+            g_window.get().control<tk::CheckBox>("chkOn").BackColor(0x00FF00);
+            // A system colour means the theme's: a text box on the button face.
+            g_window.get().control<tk::TextBox>("txtAbout").BackColor(tk::syscolor::kButtonFace);
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    reportRects();
+                    say("shown");
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
             return G_SOURCE_REMOVE;
         },
         nullptr);
@@ -179,12 +226,27 @@ int main(int argc, char** argv) {
     }
     Gtk::Main::init_gtkmm_internals();
     g_picture = argv[1];
+    if (argc > 2) g_extra = std::atoi(argv[2]);
     tk::GtkBackend backend;
     g_backend = &backend;
     g_window.get();  // loaded hidden: no GTK widgets yet
     if (g_window.get().realised()) say("FAIL realised before Show");
+    {
+        // The program shows its forms windows with GTK long warmed up (the planet
+        // window came first): time the showing with the theme already loaded.
+        Gtk::Window warm;
+        Gtk::Button button("warm");
+        warm.add(button);
+        warm.show_all();
+        while (gtk_events_pending()) gtk_main_iteration();
+        warm.hide();
+    }
     g_shown_at = std::chrono::steady_clock::now();
     g_window.get().Show();
+    g_window.get().control<tk::Frame>("fraEarly").Visible(true);
+    std::printf("show-call-ms %.1f\n", std::chrono::duration<double, std::milli>(
+                                           std::chrono::steady_clock::now() - g_shown_at)
+                                           .count());
     auto* gtk_window = reinterpret_cast<GtkWidget*>(g_window.get().hWnd());
     g_signal_connect_after(gtk_window, "draw", G_CALLBACK(afterFirstDraw), nullptr);
     // Once the window has unloaded itself, let the idle teardown run, then end.

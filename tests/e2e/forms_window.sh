@@ -3,7 +3,7 @@
 # realised at its first Show with every control at its twips geometry, values
 # set from code raise one event and never echo, user input reaches the model,
 # right-clicks go to the right targets, and "&Close" (Alt+C) unloads the window
-# from its own handler without a crash.
+# from its own handler without a crash (under a window manager: its close box).
 #   forms_window.sh [wm]   "wm" runs openbox as window manager
 . "$(dirname "$0")/lib.sh"
 : "${FORMS_WINDOW:?FORMS_WINDOW must name the forms_window helper}"
@@ -45,6 +45,9 @@ expect txtName 124 32 160 20
 expect cmbLevel 124 84 160 21
 expect sliSize 124 112 200 21
 expect imgIcon 304 142 40 40
+# The contents of panels shown before and after the first paint.
+expect lblEarly 20 230 67 16
+expect lblLate 108 230 67 16
 import -window root "$E2E_DIR/forms.png"
 # The stretched picture fills its 40 x 40 control.
 for probe in "$((wx + 306))+$((wy + 144))" "$((wx + 341))+$((wy + 179))"; do
@@ -58,6 +61,26 @@ import -window root "$E2E_DIR/forms2.png"
 read -r lx ly lw lh <<<"$(rect 'lblName(1)')"
 $CONVERT "$E2E_DIR/forms2.png" -crop "${lw}x$lh+$lx+$ly" -depth 8 txt:- |
     grep -qE '#[0-3][0-9A-F][0-3][0-9A-F][C-F][0-9A-F]' || fail "the label's new colour is not shown"
+
+# The frame coloured from code shows its colour where no control covers it.
+read -r px py pw ph <<<"$(rect fraPanel)"
+$CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((px + 4))+$((py + ph - 5))" -depth 8 txt:- |
+    grep -qi '#FFFF00' || fail "the frame's back colour is not shown"
+
+# So do a label and a check box (at their right ends: the label's text is
+# right-aligned, the check box's ends short of it).
+for name in 'lblName(0)' chkOn; do
+    read -r cx cy cw ch <<<"$(rect "$name")"
+    $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$((cx + cw - 2))+$((cy + 1))" -depth 8 txt:- |
+        grep -qi '#00FF00' || fail "the back colour of $name is not shown"
+done
+
+# The text box set to the system button face takes the window's own colour.
+pixel() { $CONVERT "$E2E_DIR/forms2.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+read -r tx ty tw th <<<"$(rect txtAbout)"
+face=$(pixel $((wx + 8)) $((wy + wh - 8)))
+box=$(pixel $((tx + tw / 2)) $((ty + th - 6)))
+[ "$box" = "$face" ] && [ "$box" != "#FFFFFF" ] || fail "text box on the button face is $box, window is $face"
 
 centre() { read -r x y w h <<<"$(rect "$1")"; echo "$((x + w / 2)) $((y + h / 2))"; }
 seen() { grep -qx -- "$1" "$OUT"; }
@@ -111,12 +134,32 @@ xdotool windowactivate --sync "$box_id" 2>/dev/null || xdotool windowfocus "$box
 xdotool key Return
 wait_until 5 "message box closed" seen "msgbox closed" || fail "the message box stayed"
 
-# Alt+C: "&Close" unloads the window from inside its own handler.
-xdotool key alt+c
-wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
+# Moving the window (through the window manager when there is one) reaches
+# the model as a Move in twips of the frame's top left.
+xdotool windowmove "$forms_id" 300 200
+wait_until 5 "the move" seen "move 4500 3000" ||
+    fail "moving the window gave: $(grep '^move' "$OUT" | tr '\n' '|')"
+grep -q '^resize' "$OUT" && fail "a move raised Resize"
+xdotool windowsize "$forms_id" 450 300
+wait_until 5 "the resize" seen "resize 6750 4500" ||
+    fail "resizing the window gave: $(grep '^resize' "$OUT" | tr '\n' '|')"
+
+if [ "${1:-}" = wm ]; then
+    # The window manager's close (Alt+F4 in openbox) unloads the window.
+    xdotool windowactivate --sync "$forms_id" 2>/dev/null
+    xdotool key alt+F4
+    wait_until 5 "close" seen "unloaded" || fail "the window manager's close did not unload"
+    grep -q '^click btnClose' "$OUT" && fail "the close box ran the Close button"
+else
+    # Alt+C: "&Close" unloads the window from inside its own handler.
+    xdotool key alt+c
+    wait_until 5 "close" seen "unloaded" || fail "Alt+C did not close the window"
+    seen "click btnClose" || fail "Alt+C did not go through the Close button"
+fi
 wait_until 5 "teardown" seen "done" || fail "the program did not survive its window's unload"
 wait_until 5 "exit" gone "$FORMS_PID" || fail "the program did not end"
 wait "$FORMS_PID" || fail "the program ended with an error"
-grep -q CRITICAL "$E2E_DIR/forms.log" && fail "GTK criticals: $(grep CRITICAL "$E2E_DIR/forms.log" | head -3)"
-sed -n 's/^first-paint-ms //p' "$OUT" | sed 's/^/first paint after Show (ms): /'
+grep -qE 'CRITICAL|WARNING' "$E2E_DIR/forms.log" &&
+    fail "GTK complained: $(grep -E 'CRITICAL|WARNING' "$E2E_DIR/forms.log" | head -3)"
+grep -E '^(show-call|first-paint)-ms' "$OUT"
 echo "PASS"

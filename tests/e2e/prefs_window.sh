@@ -2,7 +2,8 @@
 # The preferences window: a first start opens it beside the planet; a tab icon
 # switches the panel and the height and writes lastSelectedTab; a move is
 # saved within 12 s; Alt+C closes it and "Widget Preferences" brings it back
-# at the same place; a right-click on a panel opens the window's menu.
+# at the same place; a right-click on a panel opens the window's menu, whose
+# "Close Preferences" closes it; F5 and quitting save its position.
 # PREFS_SHOTS=DIR keeps a screenshot of every tab there.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
@@ -71,19 +72,21 @@ click_tab position
 wait_until 10 "the Position panel" has_height "$(tab_height position)" || fail "no Position panel"
 read -r x y width height <<<"$(geometry "$w")"
 before=$(toplevel_count)
-xdotool mousemove $((x + 17)) $((y + 210)) click 3
+xdotool mousemove $((x + 17)) $((y + 225)) click 3
 sleep 1
 [ "$(toplevel_count)" -eq "$before" ] || fail "a right-click beside the inner Position frame opened a menu"
-open_menu $((x + 300)) $((y + 210))
-xdotool key Escape
-wait_until 10 "the menu to close" test "$(toplevel_count)" -eq "$before" || fail "the menu stayed open"
-click_tab general
-wait_until 10 "the General panel" has_height "$(tab_height general)" || fail "no General panel"
-
+# An empty spot of the inner frame, right of "Widget Position by Percent:".
+open_menu $((x + 453)) $((y + 225))
+# Its last entry, "Close Preferences", closes the window.
+xdotool key Up Return
+wait_until 10 "Close Preferences" prefs_gone || fail "Close Preferences left the window open"
+alive "$PLANET_PID" || fail "planet ended on Close Preferences"
+open_menu 1650 356
+xdotool key Down Down Return
+wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened nothing"
+w=$(prefs_window)
 read -r x y width height <<<"$(geometry "$w")"
-open_menu $((x + 300)) $((y + 150))
-xdotool key Escape
-wait_until 10 "the menu to close" test -n "$(prefs_window)" || fail "the window went away"
+[ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
 
 # Alt+C is "&Close".
 read -r x y width height <<<"$(geometry "$w")"

@@ -84,6 +84,9 @@ class Control : public MouseEvents {
     void ForeColor(std::int32_t colour);
     std::int32_t BackColor() const { return back_color_; }
     void BackColor(std::int32_t colour);
+    // Whether the colours differ from the kind's own (drivers style only those).
+    bool customForeColor() const { return fore_color_ != default_fore_; }
+    bool customBackColor() const { return back_color_ != default_back_; }
 
     const std::string& ToolTipText() const { return tooltip_; }
     void ToolTipText(const std::string& text);
@@ -113,8 +116,8 @@ class Control : public MouseEvents {
     void storeUserText(const std::string& text) { caption_ = text; }
     // Kind defaults, set before the driver knows the control.
     void initDefaults(std::int32_t fore, std::int32_t back, int border_style) {
-        fore_color_ = fore;
-        back_color_ = back;
+        fore_color_ = default_fore_ = fore;
+        back_color_ = default_back_ = back;
         border_style_ = border_style;
     }
 
@@ -134,6 +137,8 @@ class Control : public MouseEvents {
     bool font_bold_ = false;
     std::int32_t fore_color_ = syscolor::kButtonText;
     std::int32_t back_color_ = syscolor::kButtonFace;
+    std::int32_t default_fore_ = syscolor::kButtonText;
+    std::int32_t default_back_ = syscolor::kButtonFace;
     std::string tooltip_;
     int border_style_ = 0;
 };

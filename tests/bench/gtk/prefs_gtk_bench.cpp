@@ -6,6 +6,7 @@
 #include <gtkmm/main.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
     Gtk::Main::init_gtkmm_internals();
     benchmark::Initialize(&argc, argv);
 
-    std::string config = "/tmp/kelvara-prefs-gtk-XXXXXX";
+    // TMPDIR=/dev/shm takes the settings file's disk syncs out of the figures.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string config = std::string(tmp && *tmp ? tmp : "/tmp") + "/kelvara-prefs-gtk-XXXXXX";
     ::mkdtemp(config.data());
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::filesystem::create_directories(config + "/Kelvara");

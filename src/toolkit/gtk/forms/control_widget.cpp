@@ -19,6 +19,7 @@
 #include "toolkit/forms/access_keys.h"
 #include "toolkit/forms/controls.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
+#include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
 
@@ -203,7 +204,7 @@ void ControlWidget::apply(Aspect aspect) {
             if (control_.ToolTipText().empty()) {
                 outer_->set_has_tooltip(false);
             } else {
-                outer_->set_tooltip_text(control_.ToolTipText());
+                outer_->set_tooltip_text(shownText(control_.ToolTipText()));
             }
             break;
         case Aspect::Border:
@@ -233,26 +234,28 @@ void ControlWidget::applyCaption() {
     switch (control_.Kind()) {
         case ControlKind::Label:
         case ControlKind::CheckBox:
-            label_->set_text_with_mnemonic(mnemonicOf(caption));
+            label_->set_text_with_mnemonic(shownText(mnemonicOf(caption)));
             if (control_.Kind() == ControlKind::CheckBox) {
                 label_->set_mnemonic_widget(*main_);
             }
             break;
         case ControlKind::Frame:
-            label_->set_text_with_mnemonic(mnemonicOf(caption));
+            label_->set_text_with_mnemonic(shownText(mnemonicOf(caption)));
             label_->set_visible(!caption.empty());
             break;
         case ControlKind::CommandButton:
-            static_cast<Gtk::Button*>(main_)->set_label(mnemonicOf(caption));
+            static_cast<Gtk::Button*>(main_)->set_label(shownText(mnemonicOf(caption)));
             break;
-        case ControlKind::TextBox:
+        case ControlKind::TextBox: {
+            const Glib::ustring text = shownText(caption);
             if (buffer_) {
-                if (buffer_->get_text() != caption) buffer_->set_text(caption);
+                if (buffer_->get_text() != text) buffer_->set_text(text);
             } else {
                 auto* entry = static_cast<Gtk::Entry*>(main_);
-                if (entry->get_text() != caption) entry->set_text(caption);
+                if (entry->get_text() != text) entry->set_text(text);
             }
             break;
+        }
         default:
             break;
     }
@@ -299,7 +302,8 @@ void ControlWidget::applyList() {
     if (control_.Kind() != ControlKind::ComboBox) return;
     auto* combo = static_cast<Gtk::ComboBoxText*>(main_);
     combo->remove_all();
-    for (const std::string& item : static_cast<ComboBox&>(control_).items()) combo->append(item);
+    for (const std::string& item : static_cast<ComboBox&>(control_).items())
+        combo->append(shownText(item));
     applyValue();
 }
 

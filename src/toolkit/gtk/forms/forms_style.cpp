@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "toolkit/forms/controls.h"
+#include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/window.h"
 
 namespace tk::gtk {
@@ -32,7 +33,24 @@ const char* const kCompactCss = R"css(
 .kelvara-forms .kelvara-borderless > border { border-style: none; }
 )css";
 
+// A COLORREF as CSS; the classic system colours become the theme's named
+// colours. "" for a system colour without one.
 std::string colourText(std::int32_t colour) {
+    switch (colour) {
+        case syscolor::kButtonFace:
+            return "@theme_bg_color";
+        case syscolor::kButtonText:
+            return "@theme_fg_color";
+        case syscolor::kWindowBackground:
+            return "@theme_base_color";
+        case syscolor::kWindowText:
+            return "@theme_text_color";
+        case syscolor::kHighlight:
+            return "@theme_selected_bg_color";
+        default:
+            break;
+    }
+    if (syscolor::isSystem(colour)) return "";
     const auto c = static_cast<std::uint32_t>(colour);
     char buf[32];
     std::snprintf(buf, sizeof buf, "rgb(%u,%u,%u)", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
@@ -72,7 +90,7 @@ std::string textNodes(ControlKind kind, const std::string& self) {
         case ControlKind::CheckBox:
             return self + " label";
         case ControlKind::Frame:
-            return self + " > fixed > frame > label";
+            return self + " > ." + TwipsFixed::kClass + " > frame > label";
         case ControlKind::CommandButton:
             return self + ", " + self + " label";
         case ControlKind::ComboBox:
@@ -96,11 +114,13 @@ std::string controlCss(const Control& c, const std::string& name) {
     }
     css += c.FontItalic() ? " font-style: italic;" : " font-style: normal;";
     css += c.FontBold() ? " font-weight: bold;" : " font-weight: normal;";
-    if (!syscolor::isSystem(c.ForeColor())) css += " color: " + colourText(c.ForeColor()) + ";";
+    const std::string fore = c.customForeColor() ? colourText(c.ForeColor()) : "";
+    if (!fore.empty()) css += " color: " + fore + ";";
     css += " }\n";
-    if (!syscolor::isSystem(c.BackColor())) {
+    const std::string back_colour = c.customBackColor() ? colourText(c.BackColor()) : "";
+    if (!back_colour.empty()) {
         const std::string back =
-            " { background-color: " + colourText(c.BackColor()) + "; background-image: none; }\n";
+            " { background-color: " + back_colour + "; background-image: none; }\n";
         switch (c.Kind()) {
             case ControlKind::Label:
                 css += self + " label" + back;
@@ -112,7 +132,7 @@ std::string controlCss(const Control& c, const std::string& name) {
                 css += self + " button" + back;
                 break;
             default:  // containers paint through their inner fixed
-                css += self + ", " + self + " > fixed" + back;
+                css += self + ", " + self + " > ." + TwipsFixed::kClass + back;
                 break;
         }
     }
@@ -120,9 +140,10 @@ std::string controlCss(const Control& c, const std::string& name) {
 }
 
 std::string windowCss(const Window& window, const std::string& name) {
-    if (syscolor::isSystem(window.BackColor())) return "";
-    return "#" + name + " { background-color: " + colourText(window.BackColor()) +
-           "; background-image: none; }\n";
+    if (window.BackColor() == syscolor::kButtonFace) return "";
+    const std::string colour = colourText(window.BackColor());
+    if (colour.empty()) return "";
+    return "#" + name + " { background-color: " + colour + "; background-image: none; }\n";
 }
 
 }  // namespace tk::gtk

@@ -12,6 +12,7 @@
 #include "toolkit/forms/controls.h"
 #include "toolkit/gtk/forms/control_widget.h"
 #include "toolkit/gtk/forms/forms_style.h"
+#include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
 #include "toolkit/window.h"
@@ -38,7 +39,17 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
     name_ = "kelvara-form-" + std::to_string(serial_);
     gtk::installCompactStyle();
     configureWindow();
-    for (const auto& control : window_.Controls()) create(*control);
+    // The contents of hidden containers (the other panels) are built once the
+    // first frame is painted, or at once when the program shows one earlier.
+    // Containers themselves are built now, so the stacking order stays the
+    // creation order.
+    for (const auto& control : window_.Controls()) {
+        if (insideHidden(*control)) {
+            pending_.push_back(control.get());
+        } else {
+            create(*control);
+        }
+    }
     css_ = Gtk::CssProvider::create();
     Gtk::StyleContext::add_provider_for_screen(gtk_window_->get_screen(), css_,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
@@ -58,6 +69,7 @@ GtkWindowPeer::~GtkWindowPeer() {
     if (tick_id_) gtk_widget_remove_tick_callback(GTK_WIDGET(gtk_window_->gobj()), tick_id_);
     for (sigc::connection& c : connections_) c.disconnect();
     pending_css_.disconnect();
+    pending_build_.disconnect();
     widgets_.clear();
     root_->paint_under = nullptr;
     Gtk::StyleContext::remove_provider_for_screen(gtk_window_->get_screen(), css_);
@@ -92,6 +104,20 @@ void GtkWindowPeer::connectWindowSignals() {
         w.signal_window_state_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onWindowState)));
     connections_.push_back(
         w.signal_delete_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onDelete)));
+    connections_.push_back(w.signal_draw().connect(
+        [this](const Cairo::RefPtr<Cairo::Context>&) {
+            // After the first frame: build the hidden rest while the user looks.
+            if (!pending_.empty() && !pending_build_.connected()) {
+                pending_build_ = Glib::signal_idle().connect(
+                    [this] {
+                        buildPending();
+                        return false;
+                    },
+                    Glib::PRIORITY_LOW);
+            }
+            return false;
+        },
+        false));
     connections_.push_back(w.signal_focus_in_event().connect([this](GdkEventFocus*) {
         std::erase(g_focus_order, this);
         g_focus_order.push_back(this);
@@ -168,7 +194,7 @@ void GtkWindowPeer::visibilityChanged() {
 }
 
 void GtkWindowPeer::captionChanged() {
-    gtk_window_->set_title(window_.Caption());
+    gtk_window_->set_title(gtk::shownText(window_.Caption()));
 }
 
 void GtkWindowPeer::windowStateChanged() {
@@ -198,13 +224,49 @@ void GtkWindowPeer::paintBackground(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->paint();
 }
 
+bool GtkWindowPeer::insideHidden(const Control& control) {
+    for (const Control* c = control.Container(); c; c = c->Container()) {
+        if (!c->Visible()) return true;
+    }
+    return false;
+}
+
+void GtkWindowPeer::buildPending(const Control* within) {
+    if (!within) pending_build_.disconnect();
+    if (pending_.empty()) return;
+    // Creation order: a container always comes before what it holds.
+    std::vector<Control*> building, waiting;
+    for (Control* control : pending_) {
+        bool inside = !within;
+        for (const Control* c = control->Container(); c && !inside; c = c->Container()) {
+            inside = c == within;
+        }
+        (inside ? building : waiting).push_back(control);
+    }
+    if (building.empty()) return;
+    pending_.swap(waiting);
+    for (Control* control : building) create(*control);
+    rebuildCss();
+}
+
 void GtkWindowPeer::controlAdded(Control& control) {
+    if (insideHidden(control)) {
+        pending_.push_back(&control);
+        return;
+    }
     create(control);
+    styleChanged();
 }
 
 void GtkWindowPeer::controlChanged(Control& control, Aspect aspect) {
     auto it = widgets_.find(&control);
-    if (it != widgets_.end()) it->second->apply(aspect);
+    // A control still waiting reads every value when it is made.
+    if (it == widgets_.end()) return;
+    it->second->apply(aspect);
+    if (aspect == Aspect::Visible && control.Visible() && !pending_.empty()) {
+        // A container coming into view: what it holds is built first.
+        buildPending(&control);
+    }
 }
 
 void GtkWindowPeer::focus(Control* control) {
@@ -221,6 +283,10 @@ std::intptr_t GtkWindowPeer::handle() const {
 }
 
 std::intptr_t GtkWindowPeer::controlHandle(const Control& control) const {
+    // A handle is asked for to reach the widget: build it if it is still waiting.
+    if (!widgets_.count(&control) && !pending_.empty()) {
+        const_cast<GtkWindowPeer*>(this)->buildPending();
+    }
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? 0 : reinterpret_cast<std::intptr_t>(it->second->outer().gobj());
 }

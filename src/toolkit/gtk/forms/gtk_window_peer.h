@@ -71,6 +71,11 @@ class GtkWindowPeer : public WindowPeer {
     void configureWindow();
     void connectWindowSignals();
     void create(Control& control);
+    // Some container around it is hidden.
+    static bool insideHidden(const Control& control);
+    // Builds the controls still waiting inside within (all for null), in
+    // creation order.
+    void buildPending(const Control* within = nullptr);
     gtk::TwipsFixed& containerOf(const Control& control);
     void rebuildCss();
     void paintBackground(const Cairo::RefPtr<Cairo::Context>& cr);
@@ -109,6 +114,8 @@ class GtkWindowPeer : public WindowPeer {
     guint tick_id_ = 0;
     Glib::RefPtr<Gtk::CssProvider> css_;
     sigc::connection pending_css_;
+    std::vector<Control*> pending_;
+    sigc::connection pending_build_;
     std::vector<sigc::connection> connections_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int serial_;

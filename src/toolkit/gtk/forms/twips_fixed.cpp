@@ -4,6 +4,8 @@ namespace tk::gtk {
 
 TwipsFixed::TwipsFixed() {
     set_has_window(false);
+    // A derived type's CSS node is a plain "widget": the class names it.
+    get_style_context()->add_class(kClass);
 }
 
 void TwipsFixed::place(Gtk::Widget& child, const Gdk::Rectangle& rect) {

@@ -13,6 +13,8 @@ namespace tk::gtk {
 // the window or a frame.
 class TwipsFixed : public Gtk::Fixed {
   public:
+    // Its style class, for CSS selectors.
+    static constexpr const char* kClass = "kelvara-fixed";
     TwipsFixed();
     // Adds the child (if new) or moves it; pixels relative to this container.
     void place(Gtk::Widget& child, const Gdk::Rectangle& rect);
