@@ -36,6 +36,18 @@ bool visualStylesActive() {
     return !look || look->visualStylesActive();
 }
 
+// A scheme picked from the menu: the automatic mode ends, the choice is saved.
+void chooseScheme(PlanetPrefs& window, bool dark) {
+    tk::MenuItem& menu = window.prefsMnuPopmenu();
+    menu.find("mnuAuto")->Caption(kAutoOff);
+    menu.find("mnuAuto")->Checked(false);
+    menu.find("mnuDark")->Caption(dark ? "Dark Theme Enabled" : "Dark Theme Enable");
+    menu.find("mnuLight")->Caption(dark ? "Light Theme Enable" : "Light Theme Enabled");
+    window.themeTimer().Enabled(false);
+    state().skinTheme = dark ? "dark" : "light";
+    dark ? window.setThemeShade(212, 208, 199) : window.setThemeShade(240, 240, 240);
+}
+
 void showMessage(const char* prompt) {
     if (platform::Dialogs* dialogs = platform::services().dialogs) {
         dialogs->msgBox(prompt, platform::msgbox::kOkOnly, platform::kAppTitle);
@@ -234,27 +246,11 @@ void PlanetPrefs::mnuAuto_Click() {
 }
 
 void PlanetPrefs::mnuDark_Click() {
-    platform::guarded("mnuDark_Click", kUnit, [this] {
-        menuCaption("mnuAuto", kAutoOff);
-        menu_.find("mnuAuto")->Checked(false);
-        menuCaption("mnuDark", "Dark Theme Enabled");
-        menuCaption("mnuLight", "Light Theme Enable");
-        theme_timer_->Enabled(false);
-        state().skinTheme = "dark";
-        setThemeShade(212, 208, 199);
-    });
+    platform::guarded("mnuDark_Click", kUnit, [this] { chooseScheme(*this, true); });
 }
 
 void PlanetPrefs::mnuLight_Click() {
-    platform::guarded("mnuLight_Click", kUnit, [this] {
-        menuCaption("mnuAuto", kAutoOff);
-        menu_.find("mnuAuto")->Checked(false);
-        menuCaption("mnuDark", "Dark Theme Enable");
-        menuCaption("mnuLight", "Light Theme Enabled");
-        theme_timer_->Enabled(false);
-        state().skinTheme = "light";
-        setThemeShade(240, 240, 240);
-    });
+    platform::guarded("mnuLight_Click", kUnit, [this] { chooseScheme(*this, false); });
 }
 
 }  // namespace kelvara

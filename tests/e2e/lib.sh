@@ -191,6 +191,15 @@ open_menu() {
     wait_until 10 "the context menu" test "$(toplevel_count)" -gt "$before" || fail "no menu popped up"
 }
 
+# The preferences window, once shown; geometry WINDOW: "X Y WIDTH HEIGHT" of
+# its client area.
+prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
+prefs_shown() { [ -n "$(prefs_window)" ]; }
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
+}
+
 alive() { kill -0 "$1" 2>/dev/null; }
 gone() { ! alive "$1"; }
 

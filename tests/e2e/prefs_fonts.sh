@@ -7,15 +7,9 @@
 start_xvfb
 start_backdrop
 
-prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
-prefs_shown() { [ -n "$(prefs_window)" ]; }
 font_dialog() { xdotool search --onlyvisible --name '^Font$' 2>/dev/null | head -1; }
 dialog_shown() { [ -n "$(font_dialog)" ]; }
 dialog_gone() { ! dialog_shown; }
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
-}
 keep_shot() {
     [ -n "${FONT_SHOTS:-}" ] || return 0
     mkdir -p "$FONT_SHOTS"

@@ -8,12 +8,6 @@
 start_xvfb
 start_backdrop
 
-prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
-prefs_shown() { [ -n "$(prefs_window)" ]; }
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
-}
 # The window's own background: the left margin beside the tab row.
 background_is() {
     read -r x y width height <<<"$(geometry "$w")"

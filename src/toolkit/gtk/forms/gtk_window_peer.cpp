@@ -159,6 +159,12 @@ void GtkWindowPeer::moved() {
     const Size size{w, h};
     if (!(refused_ && refused_->first == size && refused_->second == actual_)) {
         gtk_window_->resize(w, h);
+        // GTK asks the server again only for a size it has not asked for
+        // before; one the user changed since must be asked for directly.
+        auto gdk_window = gtk_window_->get_window();
+        if (gdk_window && actual_.width > 0 && actual_ != size && asked_ == size) {
+            gdk_window->resize(w, h);
+        }
         asked_ = size;
     }
     pending_since_ = g_get_monotonic_time();
