@@ -24,9 +24,14 @@ trap 'echo; echo "Stopping."; exit 0' INT TERM
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display "$app" "$@" &
 widget=$!
-sleep 3
-if ! kill -0 $widget 2>/dev/null; then echo "The widget ended early." >&2; exit 1; fi
-DISPLAY=$display import -window root build/screenshot.png
+# The first paint can take a while on a busy machine: wait until the screen
+# shows something other than the black root window (at most 30 s).
+for _ in $(seq 30); do
+  sleep 1
+  if ! kill -0 $widget 2>/dev/null; then echo "The widget ended early." >&2; exit 1; fi
+  DISPLAY=$display import -window root build/screenshot.png
+  [ "$(convert build/screenshot.png -format '%[fx:maxima>0]' info: 2>/dev/null)" = 1 ] && break
+done
 echo "The widget is running on the virtual display $display."
 echo "Screenshot saved to build/screenshot.png. Press Ctrl+C to stop."
 wait $widget

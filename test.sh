@@ -10,7 +10,16 @@ kelvara_ensure_comma_locale
 jobs=$(nproc)
 
 echo "== layout (clang-format)"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# A tarball or a copy without git is checked as well: the sources are listed
+# from their folders then.
+kelvara_sources() {
+  if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files '*.cpp' '*.h'
+  else
+    find src tests assets \( -name '*.cpp' -o -name '*.h' \) -type f | sort
+  fi
+}
+kelvara_sources | xargs clang-format --dry-run --Werror
 
 echo "== build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=ON -DKELVARA_BENCH=ON >/dev/null

@@ -2,7 +2,7 @@
 
 #include "placement/displays.h"
 #include "placement/hiding.h"
-#include "settings/settings_watcher.h"
+#include "placement/settings_watcher.h"
 #include "toolkit/single_window.h"
 #include "toolkit/toolkit.h"
 

@@ -75,7 +75,7 @@ void main_routine() {
     step("getToolSettingsFile", getToolSettingsFile);
     step("readSettingsFile", [&] { readSettingsFile(s.settingsSection, s.settingsFile); });
     step("createFormOnCurrentDisplay", createFormOnCurrentDisplay);
-    step("makeVisibleFormElements", makeVisibleFormElements);
+    step("makeVisibleFormElements", [&] { makeVisibleFormElements(!isUnhideCommand(arguments)); });
     step("determineScreenDimensions", determineScreenDimensions);
     step("adjustMainControls", adjustMainControls);
     step("mainScreen", mainScreen);

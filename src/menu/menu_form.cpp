@@ -1,9 +1,9 @@
 #include "menu/menu_form.h"
 
-#include "app/frm_timer.h"
 #include "app/module1.h"
 #include "menu/command_sound.h"
 #include "menu/web_pages.h"
+#include "placement/hiding.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -35,11 +35,17 @@ int shellExecute(const std::string& verb, const std::string& file, const std::st
     return shell ? shell->execute(0, verb, file, "", dir, platform::kShowNormal) : 0;
 }
 
-// Asks first; opens the page only on Yes.
+// Asks first; opens the page only on Yes. A desktop with no browser set up
+// would otherwise answer the click with nothing at all.
 void openWebPage(const std::string& question, const char* address) {
     using namespace platform::msgbox;
     if (msgBox(question, kYesNo | kExclamation, platform::kAppTitle) != kYes) return;
-    shellExecute("Open", address, platform::appFolder());
+    if (shellExecute("Open", address, platform::appFolder()) <= 32) {
+        msgBox(std::string("Attempt to open the web page failed: no web browser is set up on "
+                           "this desktop. The address is ") +
+                   address,
+               kOkOnly);
+    }
 }
 
 }  // namespace
@@ -182,7 +188,13 @@ void MenuForm::mnuHelpHTM_Click() {
         const std::string help =
             platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
         if (fFExists(help)) {
-            shellExecute("Open", help, platform::appFolder());
+            if (shellExecute("Open", help, platform::appFolder()) <= 32) {
+                msgBox(
+                    "Attempt to open the help file failed: no program on this desktop opens "
+                    ".chm files. The file is " +
+                        help,
+                    platform::msgbox::kOkOnly);
+            }
         } else {
             msgBox("The help file - Help.chm - is missing from the help folder.",
                    platform::msgbox::kOkOnly);
@@ -264,12 +276,7 @@ void MenuForm::mnuLockWidget_Click() {
 }
 
 void MenuForm::mnuHideWidget_Click() {
-    platform::guarded("mnuHideWidget_Click", kUnit, [] {
-        planetWidget().Hidden(true);
-        frmTimer().revealWidgetTimer->Enabled(true);
-        state().widgetHidden = "1";
-        saveSetting("widgetHidden", state().widgetHidden);
-    });
+    platform::guarded("mnuHideWidget_Click", kUnit, startTimedHide);
 }
 
 void MenuForm::mnuQuit_Click() {

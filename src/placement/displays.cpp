@@ -1,5 +1,7 @@
 #include "placement/displays.h"
 
+#include <optional>
+
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
 #include "platform/services.h"
@@ -32,20 +34,40 @@ float twipsFor(int dpi) {
     return dpi > 0 ? 72.0f / dpi * 20 : kDefaultTwipsPerPixel;
 }
 
-// The primary display's size, measured on the menu window as the program does.
+// The primary display, measured on the menu window as the program does. While
+// no monitor is reported the last known geometry stays, so nothing is moved
+// onto a screen of size 0.
 void measureScreenPixels() {
     menuForm();
-    state().screenHeightPixels = screen().heightPixels();
-    state().screenWidthPixels = screen().widthPixels();
+    const std::optional<platform::MonitorArea> monitor = screen().primaryMonitor();
+    if (!monitor) return;
+    ModuleState& s = state();
+    s.screenLeftPixels = monitor->x;
+    s.screenTopPixels = monitor->y;
+    s.screenHeightPixels = monitor->height;
+    s.screenWidthPixels = monitor->width;
+}
+
+// Hidden in this orientation: gone at once. Otherwise the configured opacity
+// comes back after a rotation out of the hidden one; a timed hide keeps its 0.
+void showForOrientation(bool hiddenHere) {
+    cwPlanet& planet = planetWidget();
+    const double alpha = hiddenHere ? 0 : configuredOpacity();
+    if (!hiddenHere && planet.Hidden()) return;
+    if (planet.opacity() == alpha) return;
+    planet.opacity(alpha);
+    planet.Widget().Refresh();
 }
 
 }  // namespace
 
-Position clampToScreen(Position p, int width, int height) {
-    if (p.left < 0) p.left = 10;
-    if (p.top < 0) p.top = 0;
-    if (p.left > width - 50) p.left = width - 150;
-    if (p.top > height - 50) p.top = height - 150;
+Position clampToScreen(Position p, const platform::MonitorArea& screen) {
+    const double right = double(screen.x) + screen.width;
+    const double bottom = double(screen.y) + screen.height;
+    if (p.left < screen.x) p.left = screen.x + 10;
+    if (p.top < screen.y) p.top = screen.y;
+    if (p.left > right - 50) p.left = right - 150;
+    if (p.top > bottom - 50) p.top = bottom - 150;
     return p;
 }
 
@@ -61,11 +83,11 @@ void createFormOnCurrentDisplay() {
     step([&] { formHost().InitAndShowAsFreeForm(left, top, 1000, 1000, "planet Widget"); });
 }
 
-void makeVisibleFormElements() {
+void makeVisibleFormElements(bool show) {
     platform::Steps step("makeVisibleFormElements", kModule1);
     step([&] { planetForm().Left(text::leadingNumber(readSetting("maximiseFormX"))); });
     step([&] { planetForm().Top(text::leadingNumber(readSetting("maximiseFormY"))); });
-    step([] { planetForm().Show(); });
+    if (show) step([] { planetForm().Show(); });
 }
 
 float fTwipsPerPixelX() {
@@ -96,24 +118,28 @@ void determineScreenDimensions() {
 void mainScreen() {
     platform::guarded("mainScreen", kModule1, [] {
         ModuleState& s = state();
-        const int width = s.screenWidthPixels;
-        const int height = s.screenHeightPixels;
+        const platform::MonitorArea area{s.screenLeftPixels, s.screenTopPixels, s.screenWidthPixels,
+                                         s.screenHeightPixels};
+        // No monitor has been reported yet: there is nothing to place against.
+        if (area.width <= 0 || area.height <= 0) return;
         tk::WidgetForm& form = planetForm();
-        s.screenOrientation = height < width ? "landscape" : "portrait";
+        s.screenOrientation = area.height < area.width ? "landscape" : "portrait";
+        bool hiddenHere = false;
         if (s.screenOrientation == "landscape") {
             if (s.widgetLandscape == "1" && !s.landscapeHoffset.empty()) {
                 form.Left(text::leadingNumber(s.landscapeHoffset));
                 form.Top(text::leadingNumber(s.landscapeYoffset));
             }
-            if (s.aspectHidden == "2") planetWidget().opacity(0);
+            hiddenHere = s.aspectHidden == "2";
         } else {
             if (s.widgetPortrait == "1") {
                 form.Left(text::leadingNumber(s.portraitHoffset));
                 form.Top(text::leadingNumber(s.portraitYoffset));
             }
-            if (s.aspectHidden == "1") planetWidget().opacity(0);
+            hiddenHere = s.aspectHidden == "1";
         }
-        const Position clamped = clampToScreen({form.Left(), form.Top()}, width, height);
+        showForOrientation(hiddenHere);
+        const Position clamped = clampToScreen({form.Left(), form.Top()}, area);
         form.Move(clamped.left, clamped.top);
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/services.h"
 
 namespace kelvara {
 
@@ -8,13 +9,15 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-// Pulls a window position back inside a W x H screen: a negative left becomes
-// 10, a negative top 0, and a position within 50 px of the far edge (or past
+// Pulls a window position back inside the screen: left of it becomes 10 px in,
+// above it the top edge, and a position within 50 px of the far edge (or past
 // it) moves to 150 px from it.
-Position clampToScreen(Position p, int width, int height);
+Position clampToScreen(Position p, const platform::MonitorArea& screen);
 
 void createFormOnCurrentDisplay();
-void makeVisibleFormElements();
+// Places the planet window at its saved position; shows it unless show is
+// false (a start that only posts an unhide request maps no window).
+void makeVisibleFormElements(bool show = true);
 float fTwipsPerPixelX();
 float fTwipsPerPixelY();
 void determineScreenDimensions();

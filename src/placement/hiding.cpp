@@ -6,6 +6,7 @@
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
+#include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
 namespace kelvara {
@@ -28,15 +29,45 @@ void setHidingTime() {
     });
 }
 
+bool isUnhideCommand(const std::string& commandLine) {
+    return commandLine == "unhide";
+}
+
 void handleUnhideMode(const std::string& commandLine) {
     platform::Steps step("handleUnhideMode", kModMain);
-    if (commandLine != "unhide") return;
+    if (!isUnhideCommand(commandLine)) return;
     ModuleState& s = state();
     step([&] {
         s.unhideRequest = "true";
         saveSetting("unhide", s.unhideRequest);
     });
-    step([] { Form_Unload(); });
+    // Not Form_Unload: this copy's own (never shown) position must not replace
+    // the one the running copy saved.
+    step([] { unloadAllForms(true); });
+}
+
+void startTimedHide() {
+    ModuleState& s = state();
+    planetWidget().Hidden(true);
+    // Its own count: a hide after an early reveal must not inherit the old one.
+    s.revealTicks = 0;
+    tk::Timer& timer = *frmTimer().revealWidgetTimer;
+    timer.Enabled(false);
+    timer.Enabled(true);
+    s.widgetHidden = "1";
+    saveSetting("widgetHidden", s.widgetHidden);
+}
+
+void showPlanetOnRequest() {
+    cwPlanet& planet = planetWidget();
+    planet.Hidden(false);
+    const double alpha = configuredOpacity();
+    if (planet.opacity() != alpha) {
+        planet.opacity(alpha);
+        planet.Widget().Refresh();
+    }
+    tk::WidgetForm& form = planetForm();
+    if (!form.Visible()) form.Show();
 }
 
 void revealWidgetTimer_Timer() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // OS services behind narrow interfaces. main.cpp installs the Linux ones, tests
@@ -45,15 +46,24 @@ class Dialogs {
     virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
 };
 
+// A monitor's rectangle on the virtual screen, in pixels.
+struct MonitorArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const MonitorArea&) const = default;
+};
+
 class Screen {
   public:
     virtual ~Screen() = default;
     // Dots per inch; 0 when the screen cannot be asked.
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
-    // Size of the primary display in pixels.
-    virtual int widthPixels() const = 0;
-    virtual int heightPixels() const = 0;
+    // The primary display; nullopt while the window system reports no monitor
+    // (outputs switched off, a monitor being re-plugged).
+    virtual std::optional<MonitorArea> primaryMonitor() const = 0;
 };
 
 class Process {

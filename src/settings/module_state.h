@@ -32,6 +32,10 @@ struct ModuleState {
     int32_t screenHeightTwips = 0;
     int32_t screenHeightPixels = 0;
     int32_t screenWidthPixels = 0;
+    // Origin of the primary display on the virtual screen: on X11 it need not
+    // be (0, 0).
+    int32_t screenLeftPixels = 0;
+    int32_t screenTopPixels = 0;
     int32_t oldScreenHeightPixels = 0;
     int32_t oldScreenWidthPixels = 0;
     bool shiftPressed = false;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/paths.h"
 #include "text/vb_error.h"
 
 namespace tk {
@@ -110,10 +109,9 @@ ImageList::ImageList() = default;
 ImageList::~ImageList() = default;
 
 void ImageList::AddImage(const std::string& key, const std::string& path, int width, int height) {
-    const std::string real = platform::resolveCaseInsensitive(path);
-    if (!isPng(real)) throw text::fileNotFound();
+    if (!isPng(path)) throw text::fileNotFound();
     auto entry = std::make_unique<Entry>();
-    entry->path = real;
+    entry->path = path;
     entry->want_width = width;
     entry->want_height = height;
     entries_[key] = std::move(entry);

@@ -26,9 +26,9 @@ class ImageList {
     ImageList(const ImageList&) = delete;
     ImageList& operator=(const ImageList&) = delete;
 
-    // Registers a PNG (path matched without regard to letter case) under key;
-    // width and height 0 keep the picture's own size. Throws VbError 53 when the
-    // file is missing or not a PNG. Decoding waits for the first use.
+    // Registers the PNG at path (spelled as on disk: callers resolve letter
+    // case themselves) under key; width and height 0 keep the picture's own size. Throws VbError 53
+    // when the file is missing or not a PNG. Decoding waits for the first use.
     void AddImage(const std::string& key, const std::string& path, int width = 0, int height = 0);
     bool Exists(const std::string& key) const;
     // nullptr when missing or undecodable.

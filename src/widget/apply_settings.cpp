@@ -20,13 +20,21 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::Module, "modMain"};
 }
 
+// Each picture on its own: a missing About picture must not cost the planet.
 void addImagesToImageList() {
-    platform::guarded("addImagesToImageList", kUnit, [] {
-        tk::ImageList& images = tk::Cairo().imageList();
-        const std::string folder = platform::appFolder();
-        images.AddImage("about", folder + "/Resources/images/about.png", 0, 0);
-        images.AddImage("planet", folder + "/Resources/images/kelvara.png", 0, 0);
-    });
+    platform::Steps step("addImagesToImageList", kUnit);
+    const struct {
+        const char* key;
+        const char* file;
+    } kPictures[] = {{"about", "/Resources/images/about.png"},
+                     {"planet", "/Resources/images/kelvara.png"}};
+    for (const auto& picture : kPictures) {
+        step([&] {
+            const std::string path =
+                platform::resolveCaseInsensitive(platform::appFolder() + picture.file);
+            tk::Cairo().imageList().AddImage(picture.key, path, 0, 0);
+        });
+    }
 }
 
 void adjustMainControls() {
@@ -37,7 +45,7 @@ void adjustMainControls() {
         planet.Zoom(text::leadingNumber(s.gaugeSize) / 100);
         planet.ZoomDirection(s.scrollWheelDirection == "0" ? "up" : "down");
         if (!planet.Hidden()) {
-            planet.opacity(text::leadingNumber(s.opacity) / 100);
+            planet.opacity(configuredOpacity());
             planet.Widget().Refresh();
         }
 

@@ -1,5 +1,7 @@
 #include "widget/cw_planet.h"
 
+#include <algorithm>
+
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
 #include "settings/module_state.h"
@@ -15,7 +17,15 @@ const platform::Unit kUnit{platform::UnitKind::ClassModule, "cwplanet"};
 constexpr double kMinZoom = 0.05;
 constexpr double kMaxZoom = 1.2;
 constexpr double kPictureSize = 570;
+constexpr double kMinOpacityPercent = 20;
+constexpr double kMaxOpacityPercent = 100;
 }  // namespace
+
+double configuredOpacity() {
+    const double percent = text::leadingNumber(state().opacity);
+    if (!(percent >= kMinOpacityPercent)) return kMinOpacityPercent / 100;  // also NaN
+    return std::min(percent, kMaxOpacityPercent) / 100;
+}
 
 cwPlanet& planetWidget() {
     if (!state().planetWidget) throw text::objectNotSet();
@@ -73,7 +83,7 @@ void cwPlanet::Hidden(bool on) {
     platform::guarded("Hidden", kUnit, [&] {
         if (on == mHidden) return;
         mHidden = on;
-        opacity(on ? 0 : text::leadingNumber(state().opacity) / 100);
+        opacity(on ? 0 : configuredOpacity());
         W.Refresh();
     });
 }

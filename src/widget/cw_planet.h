@@ -50,4 +50,9 @@ class cwPlanet : public tk::WidgetClass {
 // The module's planetWidget; throws error 91 while there is none.
 cwPlanet& planetWidget();
 
+// The opacity setting as an alpha, within the preferences slider's 20 to 100 %:
+// no stored text ("-1", "abc", "0") can make the planet invisible and
+// unreachable. The stored text itself is left as it is.
+double configuredOpacity();
+
 }  // namespace kelvara

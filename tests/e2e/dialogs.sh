@@ -2,10 +2,13 @@
 # Shell launches and message boxes for real: with no handler for folders on
 # this desktop, "Reveal Widget in Windows Explorer" gets the shell's failure
 # and says so in a modal message box titled "Kelvara"; the widget lives on.
+# With no handler for help files or web pages, "Open Help CHM" and a web page
+# answered Yes say so too, and the web page's question shows its icon.
 . "$(dirname "$0")/lib.sh"
 # The MIME database without any desktop entries: nothing can open a folder.
 mkdir -p "$E2E_DIR/no-apps"
 [ -d /usr/share/mime ] && ln -s /usr/share/mime "$E2E_DIR/no-apps/mime"
+[ -d /usr/share/icons ] && ln -s /usr/share/icons "$E2E_DIR/no-apps/icons"
 export XDG_DATA_DIRS=$E2E_DIR/no-apps XDG_DATA_HOME=$E2E_DIR/no-apps
 start_xvfb
 start_backdrop
@@ -25,6 +28,46 @@ box=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
 # Modal: it has the keyboard once focused; Return answers OK and closes it.
 xdotool windowfocus --sync "$box" key Return
 wait_until 10 "the message box to close" eval '! message_box' || fail "the message box stayed open"
+alive "$PLANET_PID" || fail "planet ended"
+
+# From "Reveal" up: blank, "Online Help and other options"; its submenu holds
+# the gallery, latest version, support, Facebook and "Open Help CHM".
+online_item() {
+    open_menu 450 356
+    xdotool key Up Up Up Up Up Up Up Up Up Up Right
+    sleep 0.3
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+box_id() { xdotool search --onlyvisible --name '^Kelvara$' 2>/dev/null | head -1; }
+# Saturation of the box's left edge, where the icon sits (text and buttons are grey).
+icon_colour() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+    eval "$geometry"
+    screenshot || return 1
+    "$CONVERT" "$SHOT" -crop "90x$((HEIGHT - 40))+$X+$Y" -colorspace HSL -channel G -separate \
+        -format '%[fx:maxima]' info:
+}
+
+online_item 4 # "Open Help CHM"
+wait_until 10 "the help failure box" message_box || fail "Open Help CHM failed silently"
+xdotool windowfocus --sync "$(box_id)" key Return
+wait_until 10 "the help failure box to close" eval '! message_box' || fail "the box stayed open"
+
+online_item 2 # "Contact Support": a question with the exclamation icon
+wait_until 10 "the question" message_box || fail "no question for the support page"
+question=$(box_id)
+sleep 0.3
+saturation=$(icon_colour "$question")
+awk -v s="$saturation" 'BEGIN { exit !(s > 0.5) }' ||
+    fail "the question shows no icon (saturation $saturation at its left edge)"
+xdotool windowfocus --sync "$question" key alt+y
+failure_box() { [ -n "$(box_id)" ] && [ "$(box_id)" != "$question" ]; }
+wait_until 10 "the web page failure box" failure_box || fail "the web page failed silently"
+xdotool windowfocus --sync "$(box_id)" key Return
+wait_until 10 "the failure box to close" eval '! message_box' || fail "the box stayed open"
 alive "$PLANET_PID" || fail "planet ended"
 one_planet_window || fail "the planet window is gone"
 echo "PASS"

@@ -1,6 +1,7 @@
 #!/bin/bash
 # "Hide Widget" hides the planet; a second copy started with "unhide" posts
-# the request and ends; the first copy shows its planet again and removes it.
+# the request and ends, without mapping a window of its own or writing
+# anything but the request; the first copy shows its planet again and removes it.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 start_backdrop
@@ -19,10 +20,23 @@ xdotool mousemove 450 356 click 1
 wait_until 10 "the click below" grep -qx 'clicked 450 356' "$E2E_DIR/backdrop.out" ||
     fail "the hidden planet still takes clicks"
 
+# Every top-level window mapped from here on is logged.
+first_windows=$(xdotool search --name '' 2>/dev/null)
+xev -root -event substructure >"$E2E_DIR/maps.out" 2>&1 &
+E2E_PIDS+=($!)
+wait_until 10 "the map logger" test -s "$E2E_DIR/maps.out" || sleep 0.5
+cp "$SETTINGS" "$E2E_DIR/before.ini"
 start_planet unhide
 second=$PLANET_PID
 wait_until 30 "the unhide copy to end" gone "$second" || fail "the unhide copy keeps running"
 wait "$second" || fail "the unhide copy ended with status $?"
+mapped=$(awk '/^MapNotify/ { getline; print $4 }' "$E2E_DIR/maps.out" | tr -d ',')
+for window in $mapped; do
+    grep -qx "$((window))" <<<"$first_windows" || fail "the unhide copy mapped window $window"
+done
+# Its own copy of the position (" 300") must not replace the saved "300".
+has_setting_line 'maximiseFormX=300' && has_setting_line 'maximiseFormY=200' ||
+    fail "the unhide copy wrote over the saved position"
 # The request is in the file now, unless the first copy has already served it.
 if ! has_setting_line 'unhide=true'; then
     planet_drawn_at 450 356 || fail "unhide=true was not written"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/module1.h"
 #include "menu/menu_form.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
@@ -60,6 +61,42 @@ TEST_F(ApplySettingsTest, OpacityAppliesUnlessHidden) {
     state().opacity = "90";
     adjustMainControls();
     EXPECT_EQ(planetWidget().opacity(), 0);
+}
+
+// A stored opacity the preferences slider could never have written applies as
+// the slider's 20..100 allows; the text in the file stays as it is.
+TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
+    const struct {
+        std::string stored;
+        double alpha;
+    } cases[] = {
+        {"-1", 0.2},
+        {"abc", 0.2},
+        {"0", 0.2},
+        {"19.5", 0.2},
+        {std::string(400, 'x'), 0.2},
+        {"\x01\x7f\xfe\xff", 0.2},
+        {"1e999", 1.0},
+        {"250", 1.0},
+        {"55", 0.55},
+        {" 20", 0.2},
+    };
+    for (const auto& c : cases) {
+        writeIni("firstTimeRun", "false");
+        writeIni("opacity", c.stored);
+        const std::string file = fileText();
+        const std::string read = ini("opacity");
+        start();
+        EXPECT_DOUBLE_EQ(planetWidget().opacity(), c.alpha) << c.stored;
+        planetWidget().Hidden(true);
+        planetWidget().Hidden(false);
+        EXPECT_DOUBLE_EQ(planetWidget().opacity(), c.alpha) << c.stored;
+        cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+        EXPECT_FALSE(planetForm().opaqueRuns().empty()) << c.stored;
+        EXPECT_EQ(state().opacity, read) << c.stored;
+        EXPECT_EQ(fileText(), file) << c.stored;
+        unloadAllForms(false);
+    }
 }
 
 TEST_F(ApplySettingsTest, MenuStatesFollowTheSettings) {

@@ -151,6 +151,37 @@ TEST_F(ContextMenuTest, HelpFileOpensOrIsReportedMissing) {
     EXPECT_EQ(prompts().size(), 1u);
 }
 
+// No application for help files or web pages: the user is told, not left
+// wondering whether the click was seen. A launch that works says nothing.
+TEST_F(ContextMenuTest, HelpAndWebPagesWithNoHandlerAreReported) {
+    const struct {
+        const char* item;
+        int shellResult;
+        const char* told;  // start of the failure box, nullptr for none
+    } cases[] = {
+        {"mnuHelpHTM", 31, "Attempt to open the help file failed"},
+        {"mnuHelpHTM", 42, nullptr},
+        {"mnuSupport", 31, "Attempt to open the web page failed"},
+        {"mnuWidgets", 2, "Attempt to open the web page failed"},
+        {"mnuFacebook", 42, nullptr},
+    };
+    for (const auto& c : cases) {
+        services.dialogs.shown.clear();
+        services.dialogs.answers = {kYes};
+        services.shell.result = c.shellResult;
+        item(c.item).click();
+        const std::vector<std::string> shown = prompts();
+        const bool asked = std::string(c.item) != "mnuHelpHTM";
+        ASSERT_EQ(shown.size(), (asked ? 1u : 0u) + (c.told ? 1u : 0u)) << c.item;
+        if (!c.told) continue;
+        EXPECT_EQ(shown.back().rfind(c.told, 0), 0u) << shown.back();
+        // The box names what could not be opened, so the user can open it by hand.
+        const std::string target = services.shell.calls.back().file;
+        EXPECT_NE(shown.back().find(target), std::string::npos) << shown.back();
+        EXPECT_EQ(services.dialogs.shown.back().style, kOkOnly);
+    }
+}
+
 TEST_F(ContextMenuTest, CloseWidgetSavesThePositionAndEnds) {
     planetForm().Move(812, -4.5);
     item("mnuQuit").click();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/frm_timer.h"
 #include "app/module1.h"
 #include "menu/menu_form.h"
+#include "placement/settings_watcher.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
-#include "settings/settings_watcher.h"
 #include "support/program_fixture.h"
 #include "toolkit/geometry.h"
+#include "toolkit/headless/headless_backend.h"
 #include "widget/apply_settings.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
@@ -60,18 +63,36 @@ TEST_F(ProgramTest, UnknownHidingTimeAtAFreshStartRevealsOnTheFirstTick) {
     EXPECT_GT(planetWidget().opacity(), 0);
 }
 
-TEST_F(LifecycleTest, AnEndedHideKeepsItsCount) {
-    hide();
-    backend.advance(3 * kTick);
-    // The preferences hide box cleared: shown, timer off, count kept.
-    planetWidget().Hidden(false);
-    frmTimer().revealWidgetTimer->Enabled(false);
-    EXPECT_EQ(state().revealTicks, 3);
-    hide();
-    backend.advance(8 * kTick);
-    EXPECT_FALSE(shown());
-    backend.advance(kTick);
-    EXPECT_TRUE(shown());
+// However the last hide ended, "Hide Widget" for 1 minute hides for 12 ticks.
+TEST_F(LifecycleTest, ANewHideStartsItsOwnCount) {
+    const struct {
+        const char* name;
+        int ticksBefore;
+        std::function<void()> endEarly;
+    } cases[] = {
+        {"unhide request", 5,
+         [this] {
+             writeIni("unhide", "true");
+             settingsTimer_Timer();
+         }},
+        {"preferences hide box cleared", 3,
+         [] {
+             planetWidget().Hidden(false);
+             frmTimer().revealWidgetTimer->Enabled(false);
+         }},
+        {"hidden again at once", 7, [] {}},
+    };
+    for (const auto& c : cases) {
+        hide();
+        backend.advance(c.ticksBefore * kTick + kTick / 2);
+        c.endEarly();
+        hide();
+        backend.advance(11 * kTick);
+        EXPECT_FALSE(shown()) << c.name;
+        backend.advance(kTick);
+        EXPECT_TRUE(shown()) << c.name;
+        EXPECT_FALSE(frmTimer().revealWidgetTimer->Enabled()) << c.name;
+    }
 }
 
 TEST_F(LifecycleTest, UnhideRequestIsServedWithinOneWatcherTick) {
@@ -84,6 +105,40 @@ TEST_F(LifecycleTest, UnhideRequestIsServedWithinOneWatcherTick) {
     // Shown early: the timed hide still runs and finishes quietly.
     EXPECT_TRUE(frmTimer().revealWidgetTimer->Enabled());
     EXPECT_EQ(state().widgetHidden, "1");
+}
+
+// Whatever made the planet invisible, a request brings it back at its
+// configured opacity, clickable, and the request is gone.
+TEST_F(LifecycleTest, AnUnhideRequestAlwaysLeavesThePlanetVisibleAndClickable) {
+    const struct {
+        const char* name;
+        std::function<void()> makeInvisible;
+    } cases[] = {
+        {"timed hide", [this] { hide(); }},
+        {"hidden orientation",
+         [this] {
+             state().aspectHidden = "1";
+             services.screen.width = 1080;
+             services.screen.height = 1920;
+             backend.advance(2500);
+         }},
+        {"opacity 0 set live", [] { planetWidget().opacity(0); }},
+        {"window hidden", [] { planetForm().Hide(); }},
+    };
+    for (const auto& c : cases) {
+        c.makeInvisible();
+        ASSERT_FALSE(shown() && planetForm().Visible()) << c.name;
+        writeIni("unhide", "true");
+        settingsTimer_Timer();
+        EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0.8) << c.name;
+        EXPECT_TRUE(planetForm().Visible()) << c.name;
+        cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+        EXPECT_FALSE(planetForm().opaqueRuns().empty()) << c.name;
+        EXPECT_EQ(ini("unhide"), "") << c.name;
+        services.screen.width = 1920;
+        services.screen.height = 1080;
+        reloadWidget();
+    }
 }
 
 TEST_F(LifecycleTest, OnlyExactTrueIsServed) {

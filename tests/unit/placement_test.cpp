@@ -4,6 +4,7 @@
 #include "placement/displays.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "toolkit/headless/headless_backend.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -13,16 +14,33 @@ namespace {
 using testing::ProgramTest;
 
 TEST(ClampToScreen, PullsTheWindowBackInside) {
+    const platform::MonitorArea kAtOrigin{0, 0, 1920, 1080};
+    // X11 may put the primary monitor right of another one, or below it.
+    const platform::MonitorArea kRightOfAnother{1920, 0, 1920, 1080};
+    const platform::MonitorArea kBelowAnother{0, 1080, 1920, 1080};
     const struct {
         Position in;
-        int w, h;
+        platform::MonitorArea screen;
         Position out;
     } cases[] = {
-        {{-300, 100}, 1920, 1080, {10, 100}}, {{100, -5}, 1920, 1080, {100, 0}},
-        {{1900, 0}, 1920, 1080, {1770, 0}},   {{1870, 0}, 1920, 1080, {1870, 0}},
-        {{0, 1031}, 1920, 1080, {0, 930}},    {{2500, 2000}, 1920, 1080, {1770, 930}},
+        {{-300, 100}, kAtOrigin, {10, 100}},
+        {{100, -5}, kAtOrigin, {100, 0}},
+        {{1900, 0}, kAtOrigin, {1770, 0}},
+        {{1870, 0}, kAtOrigin, {1870, 0}},
+        {{0, 1031}, kAtOrigin, {0, 930}},
+        {{2500, 2000}, kAtOrigin, {1770, 930}},
+        {{2500, 530}, kRightOfAnother, {2500, 530}},
+        {{900, 530}, kRightOfAnother, {1930, 530}},
+        {{3800, 1040}, kRightOfAnother, {3690, 930}},
+        {{3790, 0}, kRightOfAnother, {3790, 0}},
+        {{500, 600}, kBelowAnother, {500, 1080}},
+        {{500, 2111}, kBelowAnother, {500, 2010}},
     };
-    for (const auto& c : cases) EXPECT_EQ(clampToScreen(c.in, c.w, c.h), c.out);
+    for (const auto& c : cases) {
+        EXPECT_EQ(clampToScreen(c.in, c.screen), c.out)
+            << c.in.left << "," << c.in.top << " on a screen at " << c.screen.x << ","
+            << c.screen.y;
+    }
 }
 
 class PlacementTest : public ProgramTest {
@@ -117,6 +135,78 @@ TEST_F(PlacementTest, RotationIsFollowedOnTheNextTick) {
     planetForm().Move(900, 900);
     backend.advance(2500);
     EXPECT_EQ(planetForm().Left(), 900);
+}
+
+TEST_F(PlacementTest, APlanetOnAPrimaryRightOfAnotherMonitorStaysWhereItWasSaved) {
+    services.screen.x = 1920;
+    writeIni("maximiseFormX", "2500");
+    writeIni("maximiseFormY", "530");
+    startOn(1920, 1080);
+    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({2500, 530}));
+    EXPECT_EQ(state().screenLeftPixels, 1920);
+    EXPECT_EQ(state().screenWidthPixels, 1920);
+}
+
+// Monitors switched off or being re-plugged: the window stays where it is
+// rather than going to (-150, -150), and comes back into reach with them.
+TEST_F(PlacementTest, WithNoMonitorReportedTheLastGeometryIsKept) {
+    writeIni("maximiseFormX", "900");
+    writeIni("maximiseFormY", "500");
+    startOn(1920, 1080);
+    services.screen.monitor_reported = false;
+    backend.advance(3 * 2500);
+    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({900, 500}));
+    EXPECT_EQ(state().screenWidthPixels, 1920);
+    EXPECT_EQ(state().screenHeightPixels, 1080);
+
+    // The monitor comes back smaller: placed against it again.
+    services.screen.monitor_reported = true;
+    services.screen.width = 800;
+    services.screen.height = 600;
+    backend.advance(2500);
+    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({650, 500}));
+}
+
+TEST_F(PlacementTest, AStartWithNoMonitorLeavesTheSavedPosition) {
+    services.screen.monitor_reported = false;
+    writeIni("maximiseFormX", "900");
+    writeIni("maximiseFormY", "500");
+    startOn(1920, 1080);
+    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({900, 500}));
+    EXPECT_TRUE(planetForm().Visible());
+    EXPECT_GT(planetWidget().opacity(), 0);
+}
+
+// A planet hidden in one orientation is gone at once there, and back at its
+// configured opacity in the other; a timed hide is not undone by a rotation.
+TEST_F(PlacementTest, RotatingOutOfTheHiddenOrientationShowsThePlanetAgain) {
+    writeIni("aspectHidden", "1");  // hidden in portrait
+    writeIni("opacity", "70");
+    startOn(1920, 1080);
+    ASSERT_DOUBLE_EQ(planetWidget().opacity(), 0.7);
+    auto* peer = tk::HeadlessBackend::peerOf(planetForm());
+    auto rotateTo = [&](int width, int height) {
+        services.screen.width = width;
+        services.screen.height = height;
+        backend.advance(2500);
+    };
+
+    const int before = peer->invalidations;
+    rotateTo(1080, 1920);
+    EXPECT_EQ(planetWidget().opacity(), 0);
+    EXPECT_GT(peer->invalidations, before);  // repainted now, not at some later paint
+    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+    EXPECT_TRUE(planetForm().opaqueRuns().empty());
+
+    rotateTo(1920, 1080);
+    EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0.7);
+    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+    EXPECT_FALSE(planetForm().opaqueRuns().empty());
+
+    planetWidget().Hidden(true);
+    rotateTo(1080, 1920);
+    rotateTo(1920, 1080);
+    EXPECT_EQ(planetWidget().opacity(), 0);
 }
 
 }  // namespace

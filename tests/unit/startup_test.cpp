@@ -12,6 +12,7 @@
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "support/program_fixture.h"
+#include "toolkit/headless/headless_backend.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -141,8 +142,28 @@ TEST_F(ProgramTest, UnhideStartPostsTheRequestAndEndsBeforeFirstRunHandling) {
     EXPECT_EQ(lastStartupSteps().back(), "handleUnhideMode");
     EXPECT_EQ(ini("firstTimeRun"), "");  // step 14 never ran
     EXPECT_EQ(backend.loop_entries, 0);
-    // The quit path saved the position of the widget it built.
-    EXPECT_EQ(ini("maximiseFormX"), "0");
+}
+
+// The copy that only carries the request: it shows no second planet and
+// leaves the running copy's settings alone, whatever they hold.
+TEST_F(ProgramTest, UnhideStartMapsNoWindowAndWritesOnlyTheRequest) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> keys;
+    } cases[] = {
+        {"fresh user", {}},
+        {"position off screen", {{"maximiseFormX", "2500"}, {"maximiseFormY", "-40"}}},
+        {"first run pending", {{"firstTimeRun", "true"}, {"widgetHidden", "1"}}},
+    };
+    for (const auto& c : cases) {
+        ::remove(settingsPath().c_str());
+        for (const auto& [key, value] : c.keys) writeIni(key, value);
+        const std::string before = c.keys.empty() ? "[Software\\Kelvara]\n" : fileText();
+        backend.forms_shown = 0;
+        start("unhide");
+        EXPECT_EQ(backend.forms_shown, 0) << c.name;
+        EXPECT_EQ(fileText(), before + "unhide=true\n") << c.name;
+    }
 }
 
 TEST_F(ProgramTest, OtherArgumentsAreIgnored) {
@@ -155,14 +176,43 @@ TEST_F(ProgramTest, OtherArgumentsAreIgnored) {
     }
 }
 
-TEST_F(ProgramTest, MissingPicturesReportAndStartUpGoesOn) {
-    ::remove((app_folder + "/Resources/images/about.png").c_str());
+// Each picture costs only itself: without the About picture the planet is
+// still registered and drawn.
+TEST_F(ProgramTest, AMissingPictureCostsOnlyItself) {
+    const struct {
+        const char* file;
+        const char* missing;
+        const char* kept;
+    } cases[] = {{"about.png", "about", "planet"}, {"kelvara.png", "planet", "about"}};
+    for (const auto& c : cases) {
+        const std::string path = app_folder + "/Resources/images/" + c.file;
+        ::rename(path.c_str(), (path + ".away").c_str());
+        services.dialogs.shown.clear();
+        root.imageList().Clear();
+        start();
+        ASSERT_EQ(prompts().size(), 1u) << c.file;
+        EXPECT_EQ(prompts()[0],
+                  "Error 53 (File not found) in procedure addImagesToImageList of Module modMain");
+        EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
+        EXPECT_FALSE(root.imageList().Exists(c.missing)) << c.file;
+        EXPECT_TRUE(root.imageList().Exists(c.kept)) << c.file;
+        unloadAllForms(false);
+        ::rename((path + ".away").c_str(), path.c_str());
+    }
     start();
-    ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_EQ(prompts()[0],
-              "Error 53 (File not found) in procedure addImagesToImageList of Module modMain");
-    EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
-    EXPECT_FALSE(root.imageList().Exists("planet"));  // the step returned at its first error
+    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+    EXPECT_FALSE(planetForm().opaqueRuns().empty());
+}
+
+// Pictures are found whatever the letter case of their folders on disk.
+TEST_F(ProgramTest, PicturesAreFoundWithoutRegardToLetterCase) {
+    const std::string images = app_folder + "/Resources/images";
+    ::rename((images + "/kelvara.png").c_str(), (images + "/Kelvara.PNG").c_str());
+    ::rename(images.c_str(), (app_folder + "/Resources/IMAGES").c_str());
+    start();
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_TRUE(root.imageList().Exists("planet"));
+    EXPECT_NE(root.imageList().Surface("planet"), nullptr);
 }
 
 }  // namespace

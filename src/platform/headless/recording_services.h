@@ -48,9 +48,13 @@ class FakeScreen : public Screen {
   public:
     int dpiX() const override { return dpi_x; }
     int dpiY() const override { return dpi_y; }
-    int widthPixels() const override { return width; }
-    int heightPixels() const override { return height; }
+    std::optional<MonitorArea> primaryMonitor() const override {
+        if (!monitor_reported) return std::nullopt;
+        return MonitorArea{x, y, width, height};
+    }
     int dpi_x = 96, dpi_y = 96, width = 1920, height = 1080;
+    int x = 0, y = 0;
+    bool monitor_reported = true;
 };
 
 class RecordingProcess : public Process {

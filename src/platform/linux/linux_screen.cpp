@@ -10,18 +10,6 @@ namespace {
 
 constexpr int kDefaultDpi = 96;
 
-GdkRectangle primaryGeometry() {
-    GdkRectangle r{0, 0, 0, 0};
-    GdkDisplay* display = gdk_display_get_default();
-    if (!display) return r;
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (!monitor && gdk_display_get_n_monitors(display) > 0) {
-        monitor = gdk_display_get_monitor(display, 0);
-    }
-    if (monitor) gdk_monitor_get_geometry(monitor, &r);
-    return r;
-}
-
 }  // namespace
 
 int LinuxScreen::dpiX() const {
@@ -31,12 +19,19 @@ int LinuxScreen::dpiX() const {
     return dpi > 0 ? int(std::lround(dpi)) : kDefaultDpi;
 }
 
-int LinuxScreen::widthPixels() const {
-    return primaryGeometry().width;
-}
-
-int LinuxScreen::heightPixels() const {
-    return primaryGeometry().height;
+std::optional<MonitorArea> LinuxScreen::primaryMonitor() const {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return std::nullopt;
+    // X11 may name no primary output; the first monitor stands in for it.
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor && gdk_display_get_n_monitors(display) > 0) {
+        monitor = gdk_display_get_monitor(display, 0);
+    }
+    if (!monitor) return std::nullopt;
+    GdkRectangle r{0, 0, 0, 0};
+    gdk_monitor_get_geometry(monitor, &r);
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return MonitorArea{r.x, r.y, r.width, r.height};
 }
 
 }  // namespace platform

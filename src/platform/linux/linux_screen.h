@@ -8,8 +8,7 @@ class LinuxScreen : public Screen {
   public:
     int dpiX() const override;
     int dpiY() const override { return dpiX(); }
-    int widthPixels() const override;
-    int heightPixels() const override;
+    std::optional<MonitorArea> primaryMonitor() const override;
 };
 
 }  // namespace platform

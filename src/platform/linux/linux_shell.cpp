@@ -68,21 +68,48 @@ void reap(GPid pid, gint /*status*/, gpointer) {
     g_spawn_close_pid(pid);
 }
 
+// pkexec runs its program with a bare environment in another folder, so a
+// program with a window would find no display. The display, its authority and
+// the folder are handed through env(1) as plain arguments: the configured
+// command stays the only text a shell ever sees.
+std::vector<std::string> elevation(const char* cwd) {
+    std::vector<std::string> args;
+    gchar* pkexec = g_find_program_in_path("pkexec");
+    if (!pkexec) return args;
+    args.push_back(pkexec);
+    g_free(pkexec);
+    gchar* env = g_find_program_in_path("env");
+    if (!env) return args;
+    args.push_back(env);
+    g_free(env);
+    if (cwd) args.insert(args.end(), {"-C", cwd});
+    if (const gchar* display = g_getenv("DISPLAY"))
+        args.push_back(std::string("DISPLAY=") + display);
+    std::string authority;
+    if (const gchar* xauthority = g_getenv("XAUTHORITY")) {
+        authority = xauthority;
+    } else {
+        // Unset means the user's own file, which the elevated side would not find.
+        gchar* own = g_build_filename(g_get_home_dir(), ".Xauthority", nullptr);
+        if (g_file_test(own, G_FILE_TEST_IS_REGULAR)) authority = own;
+        g_free(own);
+    }
+    if (!authority.empty()) args.push_back("XAUTHORITY=" + authority);
+    return args;
+}
+
 // Running the user's command line is the job of the double-click, so it is
 // given to the shell here, and only here.
 int runCommand(const std::string& command, const std::string& directory) {
-    std::vector<std::string> args;
-    gchar* pkexec = g_find_program_in_path("pkexec");
-    if (pkexec) args.push_back(pkexec);
-    g_free(pkexec);
-    args.insert(args.end(), {"/bin/sh", "-c", command});
-    std::vector<gchar*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const gchar* cwd = nullptr;
     if (!directory.empty() && g_file_test(directory.c_str(), G_FILE_TEST_IS_DIR)) {
         cwd = directory.c_str();
     }
+    std::vector<std::string> args = elevation(cwd);
+    args.insert(args.end(), {"/bin/sh", "-c", command});
+    std::vector<gchar*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     GPid pid = 0;
     if (!g_spawn_async(cwd, argv.data(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &pid,
                        nullptr)) {

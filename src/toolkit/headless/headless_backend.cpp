@@ -10,13 +10,18 @@ namespace {
 std::intptr_t g_next_handle = 0x1000;
 }
 
-HeadlessFormPeer::HeadlessFormPeer(WidgetForm&) : handle_(g_next_handle++) {}
+HeadlessFormPeer::HeadlessFormPeer(WidgetForm& form, HeadlessBackend& backend)
+    : form_(form), backend_(backend), handle_(g_next_handle++) {}
+
+void HeadlessFormPeer::visibilityChanged() {
+    if (form_.Visible()) ++backend_.forms_shown;
+}
 
 HeadlessBackend::HeadlessBackend() = default;
 HeadlessBackend::~HeadlessBackend() = default;
 
 std::unique_ptr<FormPeer> HeadlessBackend::createFormPeer(WidgetForm& form) {
-    return std::make_unique<HeadlessFormPeer>(form);
+    return std::make_unique<HeadlessFormPeer>(form, *this);
 }
 
 std::unique_ptr<WindowPeer> HeadlessBackend::createWindowPeer(Window& window) {

@@ -42,6 +42,8 @@ class HeadlessBackend : public Backend {
 
     std::vector<MenuItem*> popups;
     std::vector<Rect> display_list{{0, 0, 1920, 1080}};
+    // How often any form was made visible: a native window would have mapped.
+    int forms_shown = 0;
     int loop_entries = 0;
 
   private:
@@ -58,9 +60,9 @@ class HeadlessBackend : public Backend {
 // Records what the form asked of its native window.
 class HeadlessFormPeer : public FormPeer {
   public:
-    explicit HeadlessFormPeer(WidgetForm& form);
+    HeadlessFormPeer(WidgetForm& form, HeadlessBackend& backend);
     void moved() override { ++moves; }
-    void visibilityChanged() override {}
+    void visibilityChanged() override;
     void invalidate() override { ++invalidations; }
     void stackingRequested(Stacking level) override { stacking.push_back(level); }
     void taskbarChanged() override {}
@@ -75,6 +77,8 @@ class HeadlessFormPeer : public FormPeer {
     std::vector<Stacking> stacking;
 
   private:
+    WidgetForm& form_;
+    HeadlessBackend& backend_;
     std::intptr_t handle_;
 };
 

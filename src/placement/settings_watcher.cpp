@@ -1,11 +1,11 @@
-#include "settings/settings_watcher.h"
+#include "placement/settings_watcher.h"
 
 #include <optional>
 
+#include "placement/hiding.h"
 #include "platform/error_box.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
-#include "widget/cw_planet.h"
 
 namespace kelvara {
 
@@ -18,7 +18,7 @@ void settingsTimer_Timer() {
     ModuleState& s = state();
     step([&] { s.unhideRequest = readSetting("unhide"); });
     if (s.unhideRequest != "true") return;
-    step([] { planetWidget().Hidden(false); });
+    step(showPlanetOnRequest);
     step([&] { saveSetting("unhide", std::nullopt); });
 }
 
