@@ -21,12 +21,8 @@ void Window::Caption(const std::string& text) {
 }
 
 void Window::Move(float left, float top, float width, float height) {
-    const bool resized = width != width_ || height != height_;
-    if (!resized && left == left_ && top == top_) return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    const bool resized = width != Width() || height != Height();
+    if (!store(left, top, width, height)) return;
     if (peer_) peer_->moved();
     if (resized) raise(on_resize);
 }
@@ -92,16 +88,12 @@ void Window::Unload() {
 }
 
 void Window::dispatchMoved(float left, float top) {
-    if (left == left_ && top == top_) return;
-    left_ = left;
-    top_ = top;
+    if (!store(left, top, Width(), Height())) return;
     raise(on_move);
 }
 
 void Window::dispatchResized(float width, float height) {
-    if (width == width_ && height == height_) return;
-    width_ = width;
-    height_ = height;
+    if (!store(Left(), Top(), width, height)) return;
     raise(on_resize);
 }
 

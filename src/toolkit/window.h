@@ -28,7 +28,7 @@ struct ResizeRule {
 // pixel. The native window is made at the first Show (lazy realisation): a
 // window that is loaded but never shown costs no native resources. The window
 // manager draws the frame, so the outer size is the client (scale) size.
-class Window : public MouseEvents {
+class Window : public MouseEvents, public TwipsGeometry<Window> {
   public:
     // Without a backend the toolkit root's backend is used at the first Show.
     explicit Window(std::string name, Backend* backend = nullptr);
@@ -39,18 +39,11 @@ class Window : public MouseEvents {
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
     void Caption(const std::string& text);
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void Left(float twips) { Move(twips, top_, width_, height_); }
-    void Top(float twips) { Move(left_, twips, width_, height_); }
-    void Width(float twips) { Move(left_, top_, twips, height_); }
-    void Height(float twips) { Move(left_, top_, width_, twips); }
-    // Raises Resize when the size changed.
+    // Left, Top, Width, Height: TwipsGeometry. Move raises Resize when the
+    // size changed.
     void Move(float left, float top, float width, float height);
-    float ScaleWidth() const { return width_; }
-    float ScaleHeight() const { return height_; }
+    float ScaleWidth() const { return Width(); }
+    float ScaleHeight() const { return Height(); }
 
     bool Visible() const { return visible_; }
     void Visible(bool on) { on ? Show() : Hide(); }
@@ -117,7 +110,6 @@ class Window : public MouseEvents {
     std::string name_;
     Backend* backend_;
     std::string caption_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;
     int window_state_ = 0;
     std::int32_t back_color_ = syscolor::kButtonFace;

@@ -4,16 +4,11 @@
 # set from code raise one event and never echo, user input reaches the model,
 # right-clicks go to the right targets, and "&Close" (Alt+C) unloads the window
 # from its own handler without a crash (under a window manager: its close box).
-#   forms_window.sh [wm]   "wm" runs openbox as window manager
+#   forms_window.sh [wm [composited]]   under openbox (and xcompmgr)
 . "$(dirname "$0")/lib.sh"
 : "${FORMS_WINDOW:?FORMS_WINDOW must name the forms_window helper}"
 start_xvfb
-if [ "${1:-}" = wm ]; then
-    command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-    openbox >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 1
-fi
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
 
 OUT=$E2E_DIR/forms.out
 $CONVERT -size 40x40 xc:'#ff0000' "$E2E_DIR/red.png"

@@ -41,6 +41,16 @@ click_tab() {
     read -r x y width height <<<"$(geometry "$w")"
     xdotool mousemove $((x + tx)) $((y + ty)) click 1
 }
+# reopen_at X Y: the planet menu's "Widget Preferences" (second entry) shows the
+# window again, at X,Y.
+reopen_at() {
+    open_menu 1650 356
+    xdotool key Down Down Return
+    wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened nothing"
+    w=$(prefs_window)
+    read -r x y width height <<<"$(geometry "$w")"
+    [ "$x" -eq "$1" ] && [ "$y" -eq "$2" ] || fail "reopened at $x,$y, not at $1,$2"
+}
 tab_height() { echo $(((1150 + panel_height[$1] + 150 + 360 + 200) / 15)); }
 has_height() { read -r _ _ _ height <<<"$(geometry "$w")"; [ "$height" -eq "$1" ]; }
 
@@ -81,12 +91,7 @@ open_menu $((x + 453)) $((y + 225))
 xdotool key Up Return
 wait_until 10 "Close Preferences" prefs_gone || fail "Close Preferences left the window open"
 alive "$PLANET_PID" || fail "planet ended on Close Preferences"
-open_menu 1650 356
-xdotool key Down Down Return
-wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened nothing"
-w=$(prefs_window)
-read -r x y width height <<<"$(geometry "$w")"
-[ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
+reopen_at 400 300
 
 # Alt+C is "&Close".
 read -r x y width height <<<"$(geometry "$w")"
@@ -94,13 +99,7 @@ xdotool mousemove $((x + 300)) $((y + 200)) key alt+c
 wait_until 10 "the window to close" prefs_gone || fail "Alt+C left the window open"
 alive "$PLANET_PID" || fail "planet ended on Alt+C"
 
-# The planet menu's "Widget Preferences" (second entry) brings it back there.
-open_menu 1650 350
-xdotool key Down Down Return
-wait_until 10 "the window back" prefs_shown || fail "Widget Preferences opened nothing"
-w=$(prefs_window)
-read -r x y width height <<<"$(geometry "$w")"
-[ "$x" -eq 400 ] && [ "$y" -eq 300 ] || fail "reopened at $x,$y, not at 400,300"
+reopen_at 400 300
 
 # F5 on the planet reloads: the open window is closed first and its position
 # saved (before the 10 s timer could), and the reload loads it hidden.
@@ -115,11 +114,9 @@ wait_until 10 "formXPos=6300" has_setting_line 'formXPos=6300' ||
 alive "$PLANET_PID" || fail "planet ended on F5"
 
 # Quitting with the window open saves its position too.
+# The reloaded window opens where the reload saved it.
 wait_for_planet 1650 356
-open_menu 1650 356
-xdotool key Down Down Return
-wait_until 10 "the window back after the reload" prefs_shown || fail "no window after the reload"
-w=$(prefs_window)
+reopen_at 420 300
 sleep 1
 xdotool windowmove "$w" 440 300
 sleep 0.5

@@ -16,12 +16,7 @@ void Control::changed(Aspect aspect) {
 }
 
 void Control::Move(float left, float top, float width, float height) {
-    if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    changed(Aspect::Geometry);
+    if (store(left, top, width, height)) changed(Aspect::Geometry);
 }
 
 void Control::Visible(bool on) {

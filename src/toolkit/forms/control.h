@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/forms/events.h"
+#include "toolkit/forms/twips_geometry.h"
 #include "toolkit/forms/window_peer.h"
 
 namespace tk {
@@ -38,7 +39,7 @@ inline bool isSystem(std::int32_t colour) {
 // One control of a forms window: the properties every kind shares and its
 // events. Geometry is in twips relative to the container. Setting a property
 // to the value it has changes nothing and tells the driver nothing.
-class Control : public MouseEvents {
+class Control : public MouseEvents, public TwipsGeometry<Control> {
   public:
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -54,14 +55,7 @@ class Control : public MouseEvents {
     // The frame or picture box holding the control; null for the window itself.
     Control* Container() const { return container_; }
 
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void Left(float twips) { Move(twips, top_, width_, height_); }
-    void Top(float twips) { Move(left_, twips, width_, height_); }
-    void Width(float twips) { Move(left_, top_, twips, height_); }
-    void Height(float twips) { Move(left_, top_, width_, twips); }
+    // Left, Top, Width, Height: TwipsGeometry.
     void Move(float left, float top, float width, float height);
 
     bool Visible() const { return visible_; }
@@ -127,7 +121,6 @@ class Control : public MouseEvents {
     std::string name_;
     int index_;
     Control* container_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
     std::string caption_;
