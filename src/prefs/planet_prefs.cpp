@@ -25,8 +25,9 @@ tk::SingleWindow<PlanetPrefs> g_window;
 double screenHeightTwips() {
     const ModuleState& s = state();
     platform::Screen* screen = platform::services().screen;
-    return screen ? static_cast<double>(screen->heightPixels()) * s.twipsPerPixelY
-                  : s.screenHeightTwips;
+    const auto monitor = screen ? screen->primaryMonitor() : std::nullopt;
+    return monitor ? static_cast<double>(monitor->height) * s.twipsPerPixelY
+                   : s.screenHeightTwips;
 }
 
 prefs::Surroundings surroundings() {
