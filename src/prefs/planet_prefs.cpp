@@ -26,8 +26,7 @@ double screenHeightTwips() {
     const ModuleState& s = state();
     platform::Screen* screen = platform::services().screen;
     const auto monitor = screen ? screen->primaryMonitor() : std::nullopt;
-    return monitor ? static_cast<double>(monitor->height) * s.twipsPerPixelY
-                   : s.screenHeightTwips;
+    return monitor ? static_cast<double>(monitor->height) * s.twipsPerPixelY : s.screenHeightTwips;
 }
 
 prefs::Surroundings surroundings() {

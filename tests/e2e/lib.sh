@@ -200,6 +200,15 @@ geometry() {
         /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
 }
 
+# window_shot DIR NAME: a screenshot of the client area of window $w as
+# DIR/NAME.png; nothing when DIR is empty.
+window_shot() {
+    [ -n "$1" ] || return 0
+    mkdir -p "$1"
+    read -r x y width height <<<"$(geometry "$w")"
+    import -window root -crop "${width}x${height}+$x+$y" "$1/$2.png"
+}
+
 alive() { kill -0 "$1" 2>/dev/null; }
 gone() { ! alive "$1"; }
 

@@ -8,12 +8,7 @@ start_xvfb
 start_backdrop
 
 has_width() { read -r _ _ width _ <<<"$(geometry "$w")"; [ "$width" -ge "$1" ] && [ "$width" -le "$2" ]; }
-keep_shot() {
-    [ -n "${RESIZE_SHOTS:-}" ] || return 0
-    mkdir -p "$RESIZE_SHOTS"
-    read -r x y width height <<<"$(geometry "$w")"
-    import -window root -crop "${width}x${height}+$x+$y" "$RESIZE_SHOTS/$1.png"
-}
+keep_shot() { window_shot "${RESIZE_SHOTS:-}" "$1"; }
 # The width in pixels of the General tab's icon as drawn (its ink against
 # the window's grey).
 icon_width() {

@@ -14,12 +14,7 @@ background_is() {
     screenshot || return 1
     [ "$(pixel "$SHOT" $((x + 5)) $((y + 40)))" = "$1" ]
 }
-keep_shot() {
-    [ -n "${THEME_SHOTS:-}" ] || return 0
-    mkdir -p "$THEME_SHOTS"
-    read -r x y width height <<<"$(geometry "$w")"
-    import -window root -crop "${width}x${height}+$x+$y" "$THEME_SHOTS/$1.png"
-}
+keep_shot() { window_shot "${THEME_SHOTS:-}" "$1"; }
 # theme_item N: the Nth entry of "Theme Colours" (1 Light, 2 Dark, 3 Auto),
 # chosen with the keyboard from the menu of a right-click on the panel.
 theme_item() {
