@@ -10,6 +10,8 @@
 #include "text/numbers.h"
 #include "toolkit/single_window.h"
 #include "toolkit/toolkit.h"
+#include "ui/prefs_tooltips.h"
+#include "ui/tooltips.h"
 #include "widget/cf_main.h"
 
 namespace kelvara {
@@ -25,8 +27,8 @@ tk::SingleWindow<PlanetPrefs> g_window;
 double screenHeightTwips() {
     const ModuleState& s = state();
     platform::Screen* screen = platform::services().screen;
-    const auto monitor = screen ? screen->primaryMonitor() : std::nullopt;
-    return monitor ? static_cast<double>(monitor->height) * s.twipsPerPixelY : s.screenHeightTwips;
+    const auto primary = screen ? screen->primaryMonitor() : std::nullopt;
+    return primary ? static_cast<double>(primary->height) * s.twipsPerPixelY : s.screenHeightTwips;
 }
 
 prefs::Surroundings surroundings() {
@@ -75,8 +77,9 @@ void PlanetPrefs::Form_Load() {
         control<tk::CommandButton>("btnSave").Enabled(false);
         readPrefsPosition(*this);
         setframeHeights();
-        // setPrefsTooltips, populatePrefsComboBoxes and adjustPrefsControls
-        // come here, in this order, with the tooltips and the controls' values.
+        setPrefsTooltips(*this);
+        // populatePrefsComboBoxes and adjustPrefsControls come here, in this
+        // order, with the controls' values.
         adjustPrefsTheme();
         positionPrefsFramesButtons();
         showLastTab();
@@ -89,7 +92,7 @@ void PlanetPrefs::Form_Unload() {
     prefs_loaded_ = false;
     position_timer_->Enabled(false);
     writePrefsPosition(*this);
-    // DestroyToolTip comes here with the balloon tooltips.
+    DestroyToolTip();
 }
 
 bool PlanetPrefs::IsVisible() const {

@@ -2,6 +2,7 @@
 // the hover effects over the panels.
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_tabs.h"
+#include "ui/prefs_tooltips.h"
 
 namespace kelvara {
 
@@ -69,6 +70,11 @@ void PlanetPrefs::connectMouseMoves() {
             panelFrameMouseMove(frame);
         };
     }
+    // Two controls outside the panels have balloon help of their own.
+    for (const char* name : {"chkEnableResizing", "txtPrefsFontCurrentSize"}) {
+        tk::Control& c = *Controls().find(name);
+        c.on_mouse_move = [&c](int, int, float, float) { showPrefsBalloon(c); };
+    }
     on_mouse_move = [this](int, int, float, float) { showScrollbarCover(true); };
     auto hideCover = [this](int, int, float, float) { showScrollbarCover(false); };
     control<tk::TextBox>("txtAboutText").on_mouse_move = hideCover;
@@ -85,8 +91,7 @@ void PlanetPrefs::connectMouseMoves() {
 
 void PlanetPrefs::panelFrameMouseMove(tk::Control& frame) {
     if (frame.Name() == "fraAbout") showScrollbarCover(true);
-    // Balloon help: CreateToolTip for this frame, when the setting that
-    // governs it is "1", belongs here.
+    showPrefsBalloon(frame);
 }
 
 void PlanetPrefs::showScrollbarCover(bool on) {

@@ -149,7 +149,10 @@ double roundHalfEven(double value) {
 
 }  // namespace
 
-double leadingNumber(std::string_view s) {
+namespace {
+
+// The leading-number grammar; `end` is where the number stopped (0 when none).
+double parseNumber(std::string_view s, std::size_t& end) {
     std::size_t i = 0;
     while (i < s.size() && isBlank(s[i])) ++i;
     bool negative = false;
@@ -160,10 +163,29 @@ double leadingNumber(std::string_view s) {
     if (i < s.size() && s[i] == '.') {
         for (++i; i < s.size() && isDigit(s[i]); ++i) appendDigit(d, s[i], true);
     }
+    end = 0;
     if (!d.any) return 0.0;
     const long exponent = readExponent(s, i);
     d.exponent += exponent;
+    end = i;
     return toDouble(d, negative);
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view s) {
+    std::size_t end = 0;
+    return parseNumber(s, end);
+}
+
+float singleFromText(std::string_view s) {
+    std::size_t end = 0;
+    const double value = parseNumber(s, end);
+    if (end == 0) throw typeMismatch();
+    while (end < s.size() && isBlank(s[end])) ++end;
+    if (end != s.size()) throw typeMismatch();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw overflowError();
+    return static_cast<float>(value);
 }
 
 std::string singleText(float value) {

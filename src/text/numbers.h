@@ -14,6 +14,11 @@ namespace text {
 // rounding functions below report as an overflow.
 double leadingNumber(std::string_view s);
 
+// A whole text as a single-precision number, as the classic conversion takes a
+// string: blanks around it allowed, anything else makes it "Type mismatch" (error
+// 13; "" and "12px" too), a value beyond single range an "Overflow" (error 6).
+float singleFromText(std::string_view s);
+
 // Classic single-precision number text: a leading space for values >= 0, "-" for
 // negative ones, at most 7 significant digits, "." as decimal point, no trailing
 // zeros, no leading zero before the point (812 -> " 812", -4.5 -> "-4.5",

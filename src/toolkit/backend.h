@@ -5,6 +5,7 @@
 #include "toolkit/form_peer.h"
 #include "toolkit/geometry.h"
 #include "toolkit/timer.h"
+#include "toolkit/tooltip.h"
 
 namespace tk {
 
@@ -14,7 +15,7 @@ class Window;
 class WindowPeer;
 
 // What a driver (GTK binder or headless) provides to the models.
-class Backend : public TimerHost {
+class Backend : public TimerHost, public TooltipHost {
   public:
     ~Backend() override = default;
     virtual std::unique_ptr<FormPeer> createFormPeer(WidgetForm& form) = 0;

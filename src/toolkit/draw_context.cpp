@@ -1,10 +1,12 @@
 #include "toolkit/draw_context.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
 
 #include "toolkit/image_list.h"
+#include "toolkit/tooltip.h"
 
 namespace tk {
 
@@ -109,16 +111,13 @@ void DrawContext::RenderSurfaceContent(const std::string& key, double x, double 
 void DrawContext::SelectFont(const std::string& face, double size_pt, unsigned colour, bool bold,
                              bool italic) {
     font_face_ = face;
-    font_size_pt_ = size_pt > 0 ? size_pt : 9;
+    font_size_pt_ = size_pt > 0 ? drawableFontSize(size_pt) : 9;
     font_colour_ = colour;
     font_bold_ = bold;
     font_italic_ = italic;
 }
 
-void DrawContext::DrawText(double x, double y, double dx, double dy, const std::string& text,
-                           bool singleLine, int hAlign, double innerSpace, bool vCenter,
-                           double alpha) {
-    if (alpha <= 0 || text.empty()) return;
+PangoLayout* DrawContext::fontLayout() const {
     PangoLayout* layout = pango_cairo_create_layout(cr_);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font_face_.c_str());
@@ -127,6 +126,23 @@ void DrawContext::DrawText(double x, double y, double dx, double dy, const std::
     pango_font_description_set_style(desc, font_italic_ ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
+    return layout;
+}
+
+double DrawContext::TextWidth(const std::string& text) {
+    PangoLayout* layout = fontLayout();
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+void DrawContext::DrawText(double x, double y, double dx, double dy, const std::string& text,
+                           bool singleLine, int hAlign, double innerSpace, bool vCenter,
+                           double alpha) {
+    if (alpha <= 0 || text.empty()) return;
+    PangoLayout* layout = fontLayout();
 
     const double inner_w = std::max(0.0, dx - 2 * innerSpace);
     pango_layout_set_width(layout, static_cast<int>(inner_w * PANGO_SCALE));
@@ -153,6 +169,12 @@ void DrawContext::DrawText(double x, double y, double dx, double dy, const std::
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
     g_object_unref(layout);
+}
+
+void releaseTextCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace tk

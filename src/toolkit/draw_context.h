@@ -6,6 +6,8 @@
 
 #include "toolkit/geometry.h"
 
+struct _PangoLayout;
+
 namespace tk {
 
 class ImageList;
@@ -47,9 +49,14 @@ class DrawContext {
     void DrawText(double x, double y, double dx, double dy, const std::string& text,
                   bool singleLine, int hAlign, double innerSpace, bool vCenter, double alpha);
 
+    // Width in user units of one line of text in the selected font.
+    double TextWidth(const std::string& text);
+
     cairo_t* cairo() const { return cr_; }
 
   private:
+    _PangoLayout* fontLayout() const;
+
     cairo_t* cr_;
     ImageList& images_;
     std::vector<PaintedImage>* painted_;
@@ -61,5 +68,9 @@ class DrawContext {
     bool font_bold_ = false;
     bool font_italic_ = false;
 };
+
+// Drops the font caches text drawing builds up (pango, cairo, fontconfig); for
+// leak checks at the end of a test run, when no drawing can follow.
+void releaseTextCaches();
 
 }  // namespace tk

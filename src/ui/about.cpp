@@ -1,7 +1,34 @@
 #include "ui/about.h"
 
+#include "platform/error_box.h"
+#include "settings/module_state.h"
+#include "text/vb_error.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/widget_form.h"
+#include "ui/cw_about.h"
+#include "widget/cf_main.h"
+
 namespace kelvara {
 
-void aboutClickEvent() {}
+namespace {
+const platform::Unit kUnit{platform::UnitKind::Module, "Module1"};
+}
+
+void aboutClickEvent() {
+    platform::guarded("aboutClickEvent", kUnit, [] {
+        ModuleState& s = state();
+        tk::WidgetForm* form = formHost().aboutForm();
+        if (!form || !s.aboutWidget) throw text::objectNotSet();
+        // Centred on the primary display, which need not start at (0, 0).
+        const tk::Rect origin = tk::Cairo().primaryDisplay();
+        form->Move(origin.x + s.screenWidthPixels / 2.0 - form->Width() / 2.0,
+                   origin.y + s.screenHeightPixels / 2.0 - form->Height() / 2.0);
+        form->Prepare();
+        form->Show();
+        s.aboutWidget->show(true);
+        s.aboutWidget->Widget().Refresh();
+        if (form->WindowState() == 1) form->WindowState(0);
+    });
+}
 
 }  // namespace kelvara

@@ -2,7 +2,7 @@
 
 namespace kelvara {
 
-// Opens the About overlay (not built yet: does nothing).
+// Opens the About overlay: centred on the primary display, shown, faded in.
 void aboutClickEvent();
 
 }  // namespace kelvara

@@ -2,7 +2,8 @@
 
 namespace kelvara {
 
-// The one-page help window (not built yet: does nothing).
+// The help menu item's steps after its sound: centre helpForm on the primary
+// display, show it modeless and restore it when minimised.
 void showHelpSplash();
 bool helpFormLoaded();
 void unloadHelpForm();

@@ -13,6 +13,8 @@
 #include "platform/paths.h"
 #include "settings/ini_file.h"
 #include "settings/module_state.h"
+#include "toolkit/draw_context.h"
+#include "ui/tooltips.h"
 
 namespace kelvara::testing {
 
@@ -21,6 +23,13 @@ namespace {
 void touch(const std::string& path) {
     std::ofstream(path) << "x";
 }
+
+// The leak check at exit sees only the program's own allocations.
+class TextCaches : public ::testing::Environment {
+  public:
+    void TearDown() override { tk::releaseTextCaches(); }
+};
+const auto* g_text_caches = ::testing::AddGlobalTestEnvironment(new TextCaches);
 
 }  // namespace
 
@@ -73,6 +82,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
     unloadAllForms(false);
+    DestroyToolTip();  // the balloon's timers belong to this test's driver
     tk::installToolkit(nullptr);
     platform::installServices({});
     platform::installThemeServices(nullptr, nullptr);

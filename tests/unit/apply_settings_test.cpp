@@ -84,7 +84,6 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
     for (const auto& c : cases) {
         writeIni("firstTimeRun", "false");
         writeIni("opacity", c.stored);
-        const std::string file = fileText();
         const std::string read = ini("opacity");
         start();
         EXPECT_DOUBLE_EQ(planetWidget().opacity(), c.alpha) << c.stored;
@@ -94,8 +93,8 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
         cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
         EXPECT_FALSE(planetForm().opaqueRuns().empty()) << c.stored;
         EXPECT_EQ(state().opacity, read) << c.stored;
-        // Kept as written; the hidden preferences window only adds its scheme and tab.
-        EXPECT_EQ(fileText().rfind(file, 0), 0u) << c.stored;
+        // The preferences window writes its tab at load; the opacity text stays.
+        EXPECT_EQ(ini("opacity"), read) << c.stored;
         unloadAllForms(false);
     }
 }

@@ -43,14 +43,14 @@ int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string
     Gtk::MessageDialog dialog(prompt, false, icon.type,
                               yes_no ? Gtk::BUTTONS_YES_NO : Gtk::BUTTONS_OK, true);
     dialog.set_title(title.empty() ? kAppTitle : title);
-    if (GtkWindow* parent = g_dialog_parent ? g_dialog_parent() : nullptr) {
-        gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
-    }
     if (icon.icon_name) {
         auto* image = Gtk::manage(new Gtk::Image());
         image->set_from_icon_name(icon.icon_name, Gtk::ICON_SIZE_DIALOG);
         image->show();
         dialog.set_image(*image);
+    }
+    if (GtkWindow* parent = g_dialog_parent ? g_dialog_parent() : nullptr) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog.gobj()), parent);
     }
     // The widget may be kept above all windows; its questions must not hide behind it.
     dialog.set_keep_above(true);

@@ -7,6 +7,7 @@
 #include "platform/linux/linux_dialogs.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
+#include "toolkit/gtk/tooltip_popup.h"
 
 namespace tk {
 
@@ -17,6 +18,10 @@ GtkBackend::GtkBackend() {
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<GtkFormPeer>(form);
+}
+
+std::unique_ptr<TooltipPeer> GtkBackend::createTooltipPeer(TooltipWindow& tip) {
+    return std::make_unique<gtk::TooltipPopup>(tip);
 }
 
 std::unique_ptr<WindowPeer> GtkBackend::createWindowPeer(Window& window) {

@@ -22,6 +22,7 @@ class GtkBackend : public Backend {
     void runLoop() override;
     void quitLoop() override;
     std::vector<Rect> displays() const override;
+    std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
 
     void timerChanged(Timer& timer) override { timers_.changed(timer); }
     void timerDestroyed(Timer& timer) override { timers_.destroyed(timer); }

@@ -24,6 +24,11 @@ std::unique_ptr<FormPeer> HeadlessBackend::createFormPeer(WidgetForm& form) {
     return std::make_unique<HeadlessFormPeer>(form, *this);
 }
 
+std::unique_ptr<TooltipPeer> HeadlessBackend::createTooltipPeer(TooltipWindow&) {
+    ++tooltip_windows_created;
+    return std::make_unique<HeadlessTooltipPeer>();
+}
+
 std::unique_ptr<WindowPeer> HeadlessBackend::createWindowPeer(Window& window) {
     return std::make_unique<HeadlessWindowPeer>(window);
 }

@@ -27,6 +27,7 @@ class HeadlessBackend : public Backend {
     void quitLoop() override { running_ = false; }
     std::vector<Rect> displays() const override { return display_list; }
 
+    std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
     void timerChanged(Timer& timer) override;
     void timerDestroyed(Timer& timer) override;
 
@@ -41,6 +42,7 @@ class HeadlessBackend : public Backend {
     static HeadlessWindowPeer* peerOf(const Window& window);
 
     std::vector<MenuItem*> popups;
+    int tooltip_windows_created = 0;
     std::vector<Rect> display_list{{0, 0, 1920, 1080}};
     // How often any form was made visible: a native window would have mapped.
     int forms_shown = 0;
@@ -55,6 +57,18 @@ class HeadlessBackend : public Backend {
     std::int64_t now_ms_ = 0;
     std::uint64_t sequence_ = 0;
     bool running_ = false;
+};
+
+// Records what a tooltip asked of its popup.
+class HeadlessTooltipPeer : public TooltipPeer {
+  public:
+    void show() override {
+        ++shows;
+        visible = true;
+    }
+    void hide() override { visible = false; }
+    int shows = 0;
+    bool visible = false;
 };
 
 // Records what the form asked of its native window.

@@ -123,6 +123,8 @@ void ControlWidget::build() {
         case ControlKind::Image: {
             auto* box = Gtk::manage(new Gtk::EventBox);
             box->set_visible_window(false);
+            // The drawing area has a window of its own that would swallow the presses.
+            box->set_above_child(true);
             auto* area = Gtk::manage(new Gtk::DrawingArea);
             connections_.push_back(
                 area->signal_draw().connect([this, area](const Cairo::RefPtr<Cairo::Context>& cr) {

@@ -1,0 +1,41 @@
+#!/bin/bash
+# "Kelvara One-Page Help" from the planet menu shows a 681 x 520 window with the
+# help picture, centred; a click on the picture closes it.
+# With "wm" (and "composited") it runs under openbox (with xcompmgr).
+. "$(dirname "$0")/lib.sh"
+start_xvfb
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
+start_backdrop
+
+write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50
+start_planet
+wait_for_planet 450 356
+
+help_windows() { xdotool search --onlyvisible --name '^Kelvara One-Page Help$' 2>/dev/null; }
+help_shown() { [ -n "$(help_windows)" ]; }
+help_gone() { [ -z "$(help_windows)" ]; }
+
+open_menu 450 356
+# About, Widget Preferences, Donate, the blank entry, then the help item.
+xdotool key Down Down Down Down Down Return
+wait_until 10 "the help window" help_shown || fail "no help window"
+id=$(help_windows | head -1)
+wait_until 5 "the help window's size" \
+    sh -c "xwininfo -id $id | grep -q 'Width: 681' && xwininfo -id $id | grep -q 'Height: 520'" ||
+    fail "the help window is not 681 x 520: $(xwininfo -id "$id" | grep -E 'Width|Height' | tr -s ' ')"
+x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+# Centred on the 1920 x 1080 screen (a window manager may add its frame).
+[ $((x + 340)) -ge 940 ] && [ $((x + 340)) -le 980 ] && [ $((y + 260)) -ge 500 ] &&
+    [ $((y + 260)) -le 560 ] || fail "the help window is not centred: $x,$y"
+sleep 0.5
+screenshot "$E2E_DIR/help.png"
+[ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/help.png" "$E2E_SHOTS/help-window.png"
+# The picture is painted: its middle is neither the backdrop nor black.
+colour=$(pixel "$E2E_DIR/help.png" $((x + 340)) $((y + 260)))
+[ "$colour" != "$BACKDROP" ] && [ "$colour" != 000000 ] || fail "the help picture is not drawn"
+
+xdotool mousemove $((x + 340)) $((y + 260)) click 1
+wait_until 5 "the help window to close" help_gone || fail "the help window stayed after a click"
+alive "$PLANET_PID" || fail "the planet ended"
+echo "PASS"

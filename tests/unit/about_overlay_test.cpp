@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "settings/module_state.h"
+#include "support/program_fixture.h"
+#include "ui/about.h"
+#include "ui/cw_about.h"
+#include "widget/cf_main.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ProgramTest;
+
+class AboutOverlayTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        start();
+    }
+    tk::WidgetForm& form() { return *formHost().aboutForm(); }
+    cwAbout& about() { return *state().aboutWidget; }
+    int paints() { return tk::HeadlessBackend::peerOf(form())->invalidations; }
+    // Ticks until neither fade timer runs (bounded), counting the repaints asked for.
+    int runFades(int max_ms = 5000) {
+        const int before = paints();
+        for (int t = 0;
+             t < max_ms && (about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled());
+             t += 20) {
+            backend.advance(20);
+        }
+        return paints() - before;
+    }
+    bool anyFadeRunning() { return about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled(); }
+};
+
+TEST_F(AboutOverlayTest, OpensCentredOnThePrimaryDisplay) {
+    backend.display_list = {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+    state().screenWidthPixels = 1920;
+    state().screenHeightPixels = 1080;
+    EXPECT_FALSE(form().Visible());
+    aboutClickEvent();
+    EXPECT_TRUE(form().Visible());
+    EXPECT_DOUBLE_EQ(form().Left(), 1920 + 960 - 175);
+    EXPECT_DOUBLE_EQ(form().Top(), 540 - 337.5);
+    EXPECT_GE(tk::HeadlessBackend::peerOf(form())->prepared, 1);
+}
+
+TEST_F(AboutOverlayTest, FadeInAndOutEachPaintNineteenTimesThenStop) {
+    aboutClickEvent();
+    EXPECT_TRUE(about().show());
+    EXPECT_EQ(runFades(), 19);
+    EXPECT_EQ(about().opacity(), 1.0);
+    EXPECT_FALSE(anyFadeRunning());
+    EXPECT_TRUE(form().Visible());
+
+    form().dispatchMouseDown(2, 0, 100, 100);  // any button closes it
+    EXPECT_EQ(runFades(), 19);
+    EXPECT_EQ(about().opacity(), 0.0);
+    EXPECT_FALSE(anyFadeRunning());
+    EXPECT_FALSE(form().Visible());
+}
+
+TEST_F(AboutOverlayTest, ClickDuringFadeInEndsHiddenWithNoTimerLeft) {
+    aboutClickEvent();
+    backend.advance(100);  // five steps in
+    form().dispatchMouseDown(1, 0, 10, 10);
+    EXPECT_FALSE(about().tmrFadeIn->Enabled());
+    runFades();
+    EXPECT_FALSE(anyFadeRunning());
+    EXPECT_FALSE(form().Visible());
+    EXPECT_EQ(about().opacity(), 0.0);
+    // Nothing wakes the process any more.
+    const int before = paints();
+    backend.advance(10000);
+    EXPECT_EQ(paints(), before);
+}
+
+TEST_F(AboutOverlayTest, ReopeningDuringFadeOutFadesBackIn) {
+    aboutClickEvent();
+    runFades();
+    form().dispatchMouseDown(1, 0, 10, 10);
+    backend.advance(200);
+    aboutClickEvent();
+    EXPECT_FALSE(about().tmrFadeOut->Enabled());
+    runFades();
+    EXPECT_EQ(about().opacity(), 1.0);
+    EXPECT_TRUE(form().Visible());
+    EXPECT_FALSE(anyFadeRunning());
+}
+
+TEST_F(AboutOverlayTest, ReopeningWhileShownEndsInOneTick) {
+    aboutClickEvent();
+    runFades();
+    const int before = paints();
+    aboutClickEvent();
+    backend.advance(20);
+    EXPECT_FALSE(anyFadeRunning());
+    EXPECT_EQ(about().opacity(), 1.0);
+    EXPECT_EQ(paints(), before + 1);  // the open's own refresh, no fade repaint
+}
+
+TEST_F(AboutOverlayTest, PictureAndVersionShareTheAlpha) {
+    aboutClickEvent();
+    backend.advance(200);  // ten steps: alpha 0.5
+    cairo_surface_t* s = tk::HeadlessBackend::render(form());
+    const unsigned char* px = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    // The stand-in picture is opaque white, 100 x 100.
+    const unsigned alpha = px[50 * stride + 50 * 4 + 3];
+    EXPECT_NEAR(alpha, 128, 2);
+    cairo_surface_destroy(s);
+    EXPECT_EQ(cwAbout::versionText().substr(0, 124), std::string(124, ' '));
+    EXPECT_EQ(cwAbout::versionText().substr(124, 8), "version ");
+}
+
+}  // namespace
+}  // namespace kelvara
