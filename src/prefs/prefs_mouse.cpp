@@ -22,6 +22,8 @@ void PlanetPrefs::connectEvents() {
     connectRightClicks();
     connectMouseMoves();
     control<tk::CommandButton>("btnCancel").on_click = [this] { btnCancel_Click(); };
+    control<tk::CommandButton>("btnPrefsFont").on_click = [this] { btnPrefsFont_Click(); };
+    control<tk::CheckBox>("chkEnableResizing").on_click = [this] { chkEnableResizing_Click(); };
 }
 
 void PlanetPrefs::connectTabIcons() {
