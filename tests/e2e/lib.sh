@@ -31,7 +31,15 @@ SETTINGS=$XDG_CONFIG_HOME/Kelvara/settings.ini
 cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    # A child stuck on the X server may not answer TERM; never hang the test on it.
+    local killer
+    for pid in "${E2E_PIDS[@]}"; do
+        (sleep 5 && kill -KILL "$pid" 2>/dev/null) &
+        killer=$!
+        wait "$pid" 2>/dev/null
+        kill "$killer" 2>/dev/null
+        wait "$killer" 2>/dev/null
+    done
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
