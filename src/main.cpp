@@ -12,6 +12,7 @@
 
 #include "app/mod_main.h"
 #include "platform/linux/linux_services.h"
+#include "platform/linux/linux_system_theme.h"
 #include "platform/paths.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/toolkit.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     // the process ends from inside a handler.
     static platform::LinuxServices services;
     services.install();
+    static platform::LinuxSystemTheme systemTheme;
+    static platform::LinuxFontDialog fontDialog;
+    platform::installThemeServices(&systemTheme, &fontDialog);
     static tk::GtkBackend backend;
     static tk::Toolkit toolkit(backend);
     tk::installToolkit(&toolkit);

@@ -8,7 +8,7 @@
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
-#include "prefs/theme.h"
+#include "prefs/prefs_theme.h"
 #include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "prefs/prefs_layout.h"
 #include "prefs/prefs_position.h"
+#include "prefs/prefs_theme.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -20,10 +21,6 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
 const platform::Unit kModule1{platform::UnitKind::Module, "Module1"};
 constexpr int kPositionInterval_ms = 10000;
-// The width the window is held at while corner resizing is off, and the
-// narrower widths that are left alone.
-constexpr float kFixedWidth = 9090;
-constexpr float kWidthTolerance = 9085;
 
 tk::SingleWindow<PlanetPrefs> g_window;
 
@@ -52,14 +49,18 @@ prefs::Surroundings surroundings() {
 }  // namespace
 
 PlanetPrefs::PlanetPrefs()
-    : tk::Window("planetPrefs"), position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)) {
+    : tk::Window("planetPrefs"),
+      position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)),
+      theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)) {
     Caption("Kelvara Preferences");
     Move(0, 0, prefs::kLayoutWidth, prefs::kLayoutHeight);
     tk::buildControls(*this, prefs::prefsLayout());
     buildMenu();
     connectEvents();
     position_timer_->on_tick = [this] { positionTimer_Timer(); };
+    theme_timer_->on_tick = [this] { themeTimer_Timer(); };
     on_resize = [this] { Form_Resize(); };
+    setResizeRule();
 }
 
 PlanetPrefs::~PlanetPrefs() = default;
@@ -92,20 +93,6 @@ void PlanetPrefs::Form_Unload() {
     position_timer_->Enabled(false);
     writePrefsPosition(*this);
     DestroyToolTip();
-}
-
-void PlanetPrefs::Form_Resize() {
-    platform::Steps step("Form_Resize", kUnit);
-    if (WindowState() == 1) return;
-    // Corner resizing (scaling every control) is not built yet: the window
-    // keeps its fixed width and the height of the shown tab.
-    if (corner_resizing_ || WindowState() != 0) return;
-    step([this] {
-        if (Width() > kFixedWidth || Width() < kWidthTolerance) Width(kFixedWidth);
-    });
-    step([this] {
-        if (fixed_form_height_ != 0) Height(static_cast<float>(fixed_form_height_));
-    });
 }
 
 bool PlanetPrefs::IsVisible() const {

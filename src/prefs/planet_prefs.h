@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "toolkit/forms/forms.h"
 #include "toolkit/menu.h"
@@ -17,7 +19,9 @@ struct PrefsTab;
 // of icon buttons. Its controls come from one layout table (prefs_layout); the
 // methods are spread over files by concern: life and position
 // (planet_prefs.cpp), tabs (prefs_tabs.cpp), mouse hooks and menu
-// (prefs_menu.cpp), About panel (prefs_about.cpp), icons (theme.cpp).
+// (prefs_menu.cpp), About panel (prefs_about.cpp), theme and tab icons
+// (prefs_theme.cpp), the font dialog (prefs_fonts.cpp), corner resizing
+// (prefs_resizing.cpp).
 class PlanetPrefs : public tk::Window {
   public:
     PlanetPrefs();
@@ -43,9 +47,27 @@ class PlanetPrefs : public tk::Window {
     // About panel.
     void loadPrefsAboutText();
 
-    // Tab icons of the current set (the dark set until the theme is built).
+    // Theme: the two shades, automatic choice, tab icons of the current set.
     void adjustPrefsTheme();
+    void setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue);
     void setIconImagesDark();
+    void setIconImagesLight();
+    void setModernThemeColours();
+    void setThemeColour();
+    void themeTimer_Timer();
+    void mnuAuto_Click();
+    void mnuDark_Click();
+    void mnuLight_Click();
+    tk::Timer& themeTimer() { return *theme_timer_; }
+
+    // Fonts.
+    void btnPrefsFont_Click();
+
+    // Corner resizing.
+    void chkEnableResizing_Click();
+    void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
 
     // Controls: lists and loading (prefs_controls_load.cpp), change handlers
     // (prefs_control_events.cpp), Save (prefs_save.cpp).
@@ -107,6 +129,14 @@ class PlanetPrefs : public tk::Window {
     // The mouse moved over a panel's outer or inner frame.
     void panelFrameMouseMove(tk::Control& frame);
     void showScrollbarCover(bool on);
+    void setIconImages(const char* shade);
+    void menuCaption(const char* item, const char* caption);
+    void setResizeRule();
+
+    // One control's place and font when corner resizing was switched on.
+    struct SizeRecord {
+        float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
+    };
 
     bool prefs_loaded_ = false;
     bool corner_resizing_ = false;
@@ -115,6 +145,10 @@ class PlanetPrefs : public tk::Window {
     // The tab whose icon got the last mouse-down, until its mouse-up.
     const prefs::PrefsTab* pressed_tab_ = nullptr;
     std::unique_ptr<tk::Timer> position_timer_;
+    std::unique_ptr<tk::Timer> theme_timer_;
+    std::vector<SizeRecord> saved_sizes_;
+    float saved_form_width_ = 0;
+    float saved_form_height_ = 0;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
     std::set<std::string> unloaded_;
     bool mirroring_ = false;

@@ -17,7 +17,7 @@ struct MenuRow {
     void (PlanetPrefs::*click)();
 };
 
-// Top to bottom. The theme entries stay without a command until the theme is built.
+// Top to bottom.
 constexpr MenuRow kMenu[] = {
     {"mnuAbout", "About Kelvara Cairo widget", &PlanetPrefs::mnuAbout_Click},
     {"mnuSeparator1", "-", nullptr},
@@ -28,9 +28,9 @@ constexpr MenuRow kMenu[] = {
     {"mnuClosePreferences", "Close Preferences", &PlanetPrefs::mnuClosePreferences_Click},
 };
 constexpr MenuRow kThemeMenu[] = {
-    {"mnuLight", "Light Theme Enable", nullptr},
-    {"mnuDark", "High Contrast Theme Enable", nullptr},
-    {"mnuAuto", "Auto Theme Selection", nullptr},
+    {"mnuLight", "Light Theme Enable", &PlanetPrefs::mnuLight_Click},
+    {"mnuDark", "High Contrast Theme Enable", &PlanetPrefs::mnuDark_Click},
+    {"mnuAuto", "Auto Theme Selection", &PlanetPrefs::mnuAuto_Click},
 };
 
 // Frames whose right-click opens the menu. The outer Position frame is left

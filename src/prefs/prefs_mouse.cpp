@@ -24,6 +24,8 @@ void PlanetPrefs::connectEvents() {
     connectControlEvents();
     connectActions();
     control<tk::CommandButton>("btnCancel").on_click = [this] { btnCancel_Click(); };
+    control<tk::CommandButton>("btnPrefsFont").on_click = [this] { btnPrefsFont_Click(); };
+    control<tk::CheckBox>("chkEnableResizing").on_click = [this] { chkEnableResizing_Click(); };
 }
 
 void PlanetPrefs::connectTabIcons() {

@@ -58,8 +58,14 @@ constexpr float kBottomMargin = 200;
 void PlanetPrefs::setframeHeights() {
     platform::guarded("setframeHeights", kUnit, [this] {
         if (corner_resizing_) {
-            // Corner resizing gives every panel the About panel's size and
-            // records the control sizes; it is not built yet.
+            // Every panel takes the About panel's size, so any tab scales
+            // from one record of the layout.
+            const tk::Frame& about = control<tk::Frame>("fraAbout");
+            for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+                tk::Frame& panel = control<tk::Frame>(tab.panel);
+                panel.Move(panel.Left(), panel.Top(), about.Width(), about.Height());
+            }
+            SaveSizes();
             return;
         }
         for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {

@@ -55,6 +55,12 @@ void Window::BackColor(std::int32_t colour) {
     if (peer_) peer_->backgroundChanged();
 }
 
+void Window::resizeRule(const ResizeRule& rule) {
+    if (rule == resize_rule_) return;
+    resize_rule_ = rule;
+    if (peer_) peer_->resizeRuleChanged();
+}
+
 void Window::Picture(const std::string& path) {
     std::string checked = checkedPicturePath(path);
     if (checked == picture_) return;

@@ -13,6 +13,15 @@ namespace tk {
 class Backend;
 class MenuItem;
 
+// How the window manager lets the user size a window (twips; 0 = free): a
+// width range, and a fixed width : height proportion.
+struct ResizeRule {
+    float minWidth = 0;
+    float maxWidth = 0;
+    double aspect = 0;  // width / height
+    bool operator==(const ResizeRule&) const = default;
+};
+
 // A window of the forms runtime (the context-menu owner, the timer window, the
 // preferences and help windows). Geometry is in twips, as the program's
 // windows measure themselves; the binder converts with the measured twips per
@@ -46,6 +55,8 @@ class Window : public MouseEvents, public TwipsGeometry<Window> {
     void WindowState(int state);
     std::int32_t BackColor() const { return back_color_; }
     void BackColor(std::int32_t colour);
+    const ResizeRule& resizeRule() const { return resize_rule_; }
+    void resizeRule(const ResizeRule& rule);
     // Background picture (PNG or JPEG), drawn at its size from the top left.
     const std::string& Picture() const { return picture_; }
     void Picture(const std::string& path);
@@ -103,6 +114,7 @@ class Window : public MouseEvents, public TwipsGeometry<Window> {
     int window_state_ = 0;
     std::int32_t back_color_ = syscolor::kButtonFace;
     std::string picture_;
+    ResizeRule resize_rule_;
     std::function<void()> unloader_;
     ControlCollection controls_;
     // Declared last: destroyed first, so the native side never sees a

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Opening the preferences window and switching a tab on the real GTK binder,
-# on a private X server (targets < 150 ms and < 16 ms). It reports; it never
+# Opening the preferences window, switching a tab and a corner-resize step on the real GTK binder,
+# on a private X server (targets < 150 ms, < 16 ms and < 16.7 ms). It reports; it never
 # fails on the figures.
 #
 #   tests/bench/prefs_gtk.sh [BUILD_DIR]      (default: build)

@@ -31,7 +31,15 @@ SETTINGS=$XDG_CONFIG_HOME/Kelvara/settings.ini
 cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    # A child stuck on the X server may not answer TERM; never hang the test on it.
+    local killer
+    for pid in "${E2E_PIDS[@]}"; do
+        (sleep 5 && kill -KILL "$pid" 2>/dev/null) &
+        killer=$!
+        wait "$pid" 2>/dev/null
+        kill "$killer" 2>/dev/null
+        wait "$killer" 2>/dev/null
+    done
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
@@ -190,6 +198,24 @@ open_menu() {
     before=$(toplevel_count)
     xdotool mousemove "$1" "$2" click 3
     wait_until 10 "the context menu" more_toplevels_than "$before" || fail "no menu popped up"
+}
+
+# The preferences window, once shown; geometry WINDOW: "X Y WIDTH HEIGHT" of
+# its client area.
+prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
+prefs_shown() { [ -n "$(prefs_window)" ]; }
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {wd=$NF} /Height:/ {h=$NF} END {print x, y, wd, h}'
+}
+
+# window_shot DIR NAME: a screenshot of the client area of window $w as
+# DIR/NAME.png; nothing when DIR is empty.
+window_shot() {
+    [ -n "$1" ] || return 0
+    mkdir -p "$1"
+    read -r x y width height <<<"$(geometry "$w")"
+    import -window root -crop "${width}x${height}+$x+$y" "$1/$2.png"
 }
 
 alive() { kill -0 "$1" 2>/dev/null; }

@@ -76,6 +76,7 @@ void ProgramTest::SetUp() {
     ::setenv("XDG_CONFIG_HOME", config_home.c_str(), 1);
     platform::setAppFolder(app_folder);
     services.install();
+    look.install();
     tk::installToolkit(&root);
 }
 
@@ -84,6 +85,7 @@ void ProgramTest::TearDown() {
     DestroyToolTip();  // the balloon's timers belong to this test's driver
     tk::installToolkit(nullptr);
     platform::installServices({});
+    platform::installThemeServices(nullptr, nullptr);
     removeTree(scratch_);
 }
 

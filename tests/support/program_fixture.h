@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/headless/fake_theme_services.h"
 #include "platform/headless/recording_services.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/toolkit.h"
@@ -32,6 +33,8 @@ class ProgramTest : public ::testing::Test {
     tk::HeadlessBackend backend;
     tk::Toolkit root{backend};
     platform::RecordingServices services;
+    // The desktop's look and the font dialog.
+    platform::FakeThemeServices look;
     std::string config_home;
     std::string app_folder;
 

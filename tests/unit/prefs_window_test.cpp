@@ -388,7 +388,7 @@ TEST_F(PrefsTest, RightClickOpensTheWindowsMenuOnItsTargetsOnly) {
     EXPECT_TRUE(ctl("txtAboutText").Enabled());
 }
 
-TEST_F(PrefsTest, MenuHoldsItsEntriesThemeItemsAreInert) {
+TEST_F(PrefsTest, MenuHoldsItsEntriesWithTheThemeSubmenu) {
     startWith({});
     tk::MenuItem& menu = prefs().prefsMnuPopmenu();
     std::vector<std::string> captions;
@@ -396,10 +396,10 @@ TEST_F(PrefsTest, MenuHoldsItsEntriesThemeItemsAreInert) {
     EXPECT_EQ(captions, (std::vector<std::string>{"About Kelvara Cairo widget", "-",
                                                   "Donate a coffee with KoFi", "Contact Support",
                                                   "-", "Theme Colours", "Close Preferences"}));
-    for (const char* inert : {"mnuLight", "mnuDark", "mnuAuto"}) {
-        ASSERT_NE(menu.find(inert), nullptr);
-        EXPECT_FALSE(menu.find(inert)->on_click) << inert;
-    }
+    std::vector<std::string> theme;
+    for (const auto& item : menu.find("mnuButton")->items()) theme.push_back(item->Caption());
+    EXPECT_EQ(theme, (std::vector<std::string>{"Light Theme Enable", "High Contrast Theme Enable",
+                                               "Auto Theme Selection"}));
     // Donate and support ask first (No: nothing opens).
     menu.find("mnuCoffee")->click();
     menu.find("mnuSupport")->click();

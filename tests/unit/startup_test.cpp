@@ -19,6 +19,10 @@
 namespace kelvara {
 namespace {
 
+// A first start: the preferences window it opens writes its scheme and tab.
+const char* const kFirstRunFile =
+    "[Software\\Kelvara]\nskinTheme=dark\nlastSelectedTab=general\nfirstTimeRun=false\n";
+
 using testing::ProgramTest;
 
 TEST_F(ProgramTest, StartUpRunsTheSeventeenStepsInOrder) {
@@ -60,8 +64,8 @@ TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
     EXPECT_EQ(dir.st_mode & 0777, 0700u);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
     EXPECT_EQ(state().settingsFile, settingsPath());
-    // The preferences window opened by step 13 writes the tab it shows.
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
+    // The preferences window opened by step 13 writes its scheme and the tab it shows.
+    EXPECT_EQ(fileText(), kFirstRunFile);
 }
 
 TEST_F(ProgramTest, MissingConfigHomeParentIsCreated) {
@@ -89,8 +93,7 @@ TEST_P(OtherLetterCase, IsNotTheSettings) {
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(state().settingsFile, settingsPath());
     EXPECT_EQ(state().gaugeSize, "25");
-    // A first start: the preferences window opened by step 13 writes its tab.
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
+    EXPECT_EQ(fileText(), kFirstRunFile);
     writeIni("gaugeSize", "30");
     EXPECT_EQ(readSetting("gaugeSize"), "30");
     if (!file.empty()) {
@@ -113,7 +116,7 @@ TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
     ASSERT_EQ(::chown(config_home.c_str(), kNobody, kNobody), 0);
     start();
     EXPECT_TRUE(prompts().empty()) << prompts().front();
-    EXPECT_EQ(fileText(), "[Software\\Kelvara]\nlastSelectedTab=general\nfirstTimeRun=false\n");
+    EXPECT_EQ(fileText(), kFirstRunFile);
     for (const std::string& path :
          {config_home + "/Kelvara", settingsPath(), settingsPath() + ".lock"}) {
         struct stat st {};
@@ -128,8 +131,8 @@ TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {
     const std::string before = fileText();
     start();
     EXPECT_EQ(state().firstTimeRun, "True");
-    // Only the hidden preferences window's tab is added.
-    EXPECT_EQ(fileText(), before + "lastSelectedTab=general\n");
+    // Only the hidden preferences window's scheme and tab are added.
+    EXPECT_EQ(fileText(), before + "skinTheme=dark\nlastSelectedTab=general\n");
 }
 
 TEST_F(ProgramTest, UnhideStartPostsTheRequestAndEndsBeforeFirstRunHandling) {

@@ -34,6 +34,8 @@ class WindowPeer {
     virtual void windowStateChanged() = 0;
     // Back colour or background picture.
     virtual void backgroundChanged() = 0;
+    // The window's resize rule (read at creation too).
+    virtual void resizeRuleChanged() {}
     // A control created after the window was realised.
     virtual void controlAdded(Control& control) = 0;
     virtual void controlChanged(Control& control, Aspect aspect) = 0;

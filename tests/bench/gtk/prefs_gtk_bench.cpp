@@ -1,6 +1,7 @@
 // The preferences window on the real GTK binder (run on an X server, see
 // tests/bench/prefs_gtk.sh): first opening from the menu command until the
-// window is mapped and painted, and a tab switch until it is painted again.
+// window is mapped and painted, a tab switch until it is painted again, and a
+// corner-resize step until the scaled window is painted.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
@@ -13,6 +14,7 @@
 
 #include "app/mod_main.h"
 #include "app/module1.h"
+#include "platform/headless/fake_theme_services.h"
 #include "platform/headless/recording_services.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
@@ -86,6 +88,47 @@ void BM_PrefsTabSwitchPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsTabSwitchPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A corner-resize step: the window is resized on the X server (as a drag of
+// its corner does) until it has painted again with every control scaled.
+void BM_PrefsCornerResizeStep(benchmark::State& state) {
+    kelvara::unloadPlanetPrefs();
+    settle();
+    kelvara::makeProgramPreferencesAvailable();
+    kelvara::PlanetPrefs& window = kelvara::planetPrefs();
+    watch(window);
+    waitForPaint(g_draws);
+    window.picButtonMouseUpEvent(*kelvara::prefs::findTab("about"));
+    window.control<tk::CheckBox>("chkEnableResizing").Value(1);
+    // Past the window's own settling time for the sizes it asked for.
+    const gint64 quiet = g_get_monotonic_time() + 600 * 1000;
+    while (g_get_monotonic_time() < quiet) gtk_main_iteration_do(FALSE);
+    settle();
+    auto* gtkWindow = reinterpret_cast<GtkWindow*>(window.hWnd());
+    // 9090 x 11055 and 10908 x 13266 twips: the proportion, icon sets 600 and 730.
+    const int sizes[2][2] = {{606, 737}, {727, 884}};
+    int next = 1;
+    for (auto _ : state) {
+        const int before = g_draws;
+        const float wanted = static_cast<float>(sizes[next][1] * 15);
+        gtk_window_resize(gtkWindow, sizes[next][0], sizes[next][1]);
+        const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+        while (window.Height() != wanted && g_get_monotonic_time() < deadline) {
+            gtk_main_iteration_do(TRUE);
+        }
+        if (!waitForPaint(before) || window.Height() != wanted) {
+            state.SkipWithError("the resize was never applied and painted");
+        }
+        next ^= 1;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["icon_set"] = window.iconSetSize();
+    window.control<tk::CheckBox>("chkEnableResizing").Value(0);
+    settle();
+}
+BENCHMARK(BM_PrefsCornerResizeStep)->Unit(benchmark::kMillisecond)->Iterations(40);
+
 gboolean runAll(gpointer) {
     kelvara::main_routine();  // the loop runs: its last step returns
     benchmark::RunSpecifiedBenchmarks();
@@ -114,6 +157,8 @@ int main(int argc, char** argv) {
     // Message boxes answer by themselves; screen metrics are 1920 x 1080 at 96 dpi.
     static platform::RecordingServices services;
     services.install();
+    static platform::FakeThemeServices look;
+    look.install();
     static tk::GtkBackend backend;
     static tk::Toolkit toolkit(backend);
     tk::installToolkit(&toolkit);

@@ -54,6 +54,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
     Gtk::StyleContext::add_provider_for_screen(gtk_window_->get_screen(), css_,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     backgroundChanged();
+    resizeRuleChanged();
     rebuildCss();
     connectWindowSignals();
     captionChanged();
@@ -65,6 +66,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
 GtkWindowPeer::~GtkWindowPeer() {
     alive_.reset();
     std::erase(g_focus_order, this);
+    if (tick_id_) gtk_widget_remove_tick_callback(GTK_WIDGET(gtk_window_->gobj()), tick_id_);
     for (sigc::connection& c : connections_) c.disconnect();
     pending_css_.disconnect();
     pending_build_.disconnect();
@@ -130,7 +132,10 @@ void GtkWindowPeer::connectWindowSignals() {
 }
 
 int GtkWindowPeer::px(float twips) const {
-    return static_cast<int>(std::lround(twips / static_cast<float>(tpp_)));
+    // X coordinates are 16-bit; a scaled value beyond them saturates.
+    const double pixels = static_cast<double>(twips) / tpp_;
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::lround(std::clamp(pixels, -32767.0, 32767.0)));
 }
 
 void GtkWindowPeer::create(Control& control) {
@@ -151,8 +156,37 @@ void GtkWindowPeer::moved() {
     const int x = px(window_.Left()), y = px(window_.Top());
     const int w = std::max(1, px(window_.Width())), h = std::max(1, px(window_.Height()));
     gtk_window_->move(x, y);
-    gtk_window_->resize(w, h);
+    const Size size{w, h};
+    if (!(refused_ && refused_->first == size && refused_->second == actual_)) {
+        gtk_window_->resize(w, h);
+        // GTK asks the server again only for a size it has not asked for
+        // before; one the user changed since must be asked for directly.
+        auto gdk_window = gtk_window_->get_window();
+        if (gdk_window && actual_.width > 0 && actual_ != size && asked_ == size) {
+            gdk_window->resize(w, h);
+        }
+        asked_ = size;
+    }
     pending_since_ = g_get_monotonic_time();
+}
+
+void GtkWindowPeer::resizeRuleChanged() {
+    const ResizeRule& rule = window_.resizeRule();
+    GdkGeometry hints{};
+    int mask = 0;
+    if (rule.minWidth > 0 || rule.maxWidth > 0) {
+        hints.min_width = rule.minWidth > 0 ? std::max(1, px(rule.minWidth)) : 1;
+        hints.max_width = rule.maxWidth > 0 ? std::max(1, px(rule.maxWidth)) : G_MAXSHORT;
+        hints.min_height = 1;
+        hints.max_height = G_MAXSHORT;
+        mask |= GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
+    }
+    if (rule.aspect > 0) {
+        hints.min_aspect = hints.max_aspect = rule.aspect;
+        mask |= GDK_HINT_ASPECT;
+    }
+    gtk_window_set_geometry_hints(gtk_window_->gobj(), nullptr, &hints,
+                                  static_cast<GdkWindowHints>(mask));
 }
 
 void GtkWindowPeer::visibilityChanged() {
@@ -344,10 +378,47 @@ bool GtkWindowPeer::onConfigure(GdkEventConfigure* event) {
         if (!settling) window_.dispatchMoved(twips(x), twips(y));
         if (alive.expired()) return false;
     }
-    if (event->width != px(window_.Width()) || event->height != px(window_.Height())) {
-        if (!settling) window_.dispatchResized(twips(event->width), twips(event->height));
+    const Size got{event->width, event->height};
+    actual_ = got;
+    if (settling) {
+        if (got == asked_) {
+            refused_.reset();
+        } else {
+            refused_ = std::make_pair(asked_, got);
+        }
+        return false;
+    }
+    const Size model{px(window_.Width()), px(window_.Height())};
+    // The manager keeping a size it refused is not the user's doing.
+    if (got != model && !(refused_ && refused_->first == model && refused_->second == got)) {
+        queueUserSize(got.width, got.height);
     }
     return false;
+}
+
+void GtkWindowPeer::queueUserSize(int width, int height) {
+    user_size_ = Size{width, height};
+    if (tick_id_) return;
+    tick_id_ = gtk_widget_add_tick_callback(
+        GTK_WIDGET(gtk_window_->gobj()),
+        [](GtkWidget*, GdkFrameClock*, gpointer self) {
+            static_cast<GtkWindowPeer*>(self)->dispatchUserSize();
+            return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
+}
+
+// Runs in the frame's update phase: the resize handler's control moves and
+// font changes are laid out and styled once, in this same frame.
+void GtkWindowPeer::dispatchUserSize() {
+    tick_id_ = 0;
+    if (!user_size_) return;
+    const Size size = *user_size_;
+    user_size_.reset();
+    auto alive = token();
+    window_.dispatchResized(twips(size.width), twips(size.height));
+    if (alive.expired()) return;
+    if (pending_css_.connected()) rebuildCss();
 }
 
 bool GtkWindowPeer::onWindowState(GdkEventWindowState* event) {

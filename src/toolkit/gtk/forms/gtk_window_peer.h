@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,7 @@ class GtkWindowPeer : public WindowPeer {
     void captionChanged() override;
     void windowStateChanged() override;
     void backgroundChanged() override;
+    void resizeRuleChanged() override;
     void controlAdded(Control& control) override;
     void controlChanged(Control& control, Aspect aspect) override;
     void focus(Control* control) override;
@@ -78,6 +80,9 @@ class GtkWindowPeer : public WindowPeer {
     void rebuildCss();
     void paintBackground(const Cairo::RefPtr<Cairo::Context>& cr);
     bool onConfigure(GdkEventConfigure* event);
+    // A size the user made reaches the model once per frame, before layout.
+    void queueUserSize(int width, int height);
+    void dispatchUserSize();
     bool onWindowState(GdkEventWindowState* event);
     bool onDelete(GdkEventAny* event);
     // Pointer position in twips in the client area.
@@ -96,6 +101,17 @@ class GtkWindowPeer : public WindowPeer {
     std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>> pictures_;
     Glib::RefPtr<Gdk::Pixbuf> background_picture_;
     gint64 pending_since_ = 0;
+    // The size last asked of the window manager and the one it has; a size it
+    // refused is not asked for again while it keeps its answer.
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    Size asked_;
+    Size actual_;
+    std::optional<std::pair<Size, Size>> refused_;  // asked, answered
+    std::optional<Size> user_size_;
+    guint tick_id_ = 0;
     Glib::RefPtr<Gtk::CssProvider> css_;
     sigc::connection pending_css_;
     std::vector<Control*> pending_;

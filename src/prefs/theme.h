@@ -1,8 +1,0 @@
-#pragma once
-
-namespace kelvara {
-
-// Whether the system can show the classic theme (not built yet: false).
-bool fTestClassicThemeCapable();
-
-}  // namespace kelvara
