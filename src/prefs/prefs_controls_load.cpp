@@ -2,7 +2,9 @@
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_bindings.h"
+#include "prefs/prefs_fonts.h"
 #include "settings/module_state.h"
+#include "text/numbers.h"
 
 namespace kelvara {
 
@@ -69,7 +71,15 @@ void PlanetPrefs::adjustPrefsControls() {
     load(4, {"chkEnableTooltips", "chkEnableBalloonTooltips", "chkShowTaskbar", "chkEnableSounds"});
     load(5, {"cmbDebug"});
     load(6, {"txtDblClickCommand", "txtOpenFile", "txtDefaultEditor"});
-    // Line 7, the stored font applied to the window, comes with the fonts.
+    platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {
+        at = 7;
+        if (s.prefsFont.empty()) return;
+        const bool italic = s.prefsFontItalics == "true" || s.prefsFontItalics == "True" ||
+                            text::leadingNumber(s.prefsFontItalics) != 0;
+        changeFormFont(
+            *this, s.prefsFont, text::roundToInt16(text::leadingNumber(s.prefsFontSize)), italic,
+            static_cast<std::uint32_t>(text::roundToInt32(text::leadingNumber(s.prefsFontColour))));
+    });
     load(8, {"txtPrefsFont", "txtPrefsFontSize"});
     load(9, {"cmbAspectHidden", "cmbWidgetPosition"});
     platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {

@@ -110,6 +110,8 @@ TEST_F(PrefsControlsTest, LoadShowsTheSettingsAndTheLiveControlsActOnThePlanet) 
     EXPECT_EQ(txt("txtDefaultEditor").Text(), "/usr/bin/vi");
     EXPECT_TRUE(ctl("txtDefaultEditor").Enabled());
     EXPECT_EQ(txt("txtPrefsFont").Text(), "Sans");
+    // Line 7 gave the window the stored font.
+    EXPECT_EQ(ctl("lblAsterix").FontName(), "Sans");
     EXPECT_EQ(txt("txtDblClickCommand").Text(), "xterm");
     EXPECT_EQ(cmb("cmbDebug").items(), (std::vector<std::string>{"Debug OFF", "Debug ON"}));
     EXPECT_EQ(cmb("cmbHidingTime").ListCount(), 6);
