@@ -65,13 +65,19 @@ void BM_PrefsFirstOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsFirstOpening)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_PrefsTabSwitchPainted(benchmark::State& state) {
+// A freshly loaded window, opened and painted once.
+kelvara::PlanetPrefs& openFreshWindow() {
     kelvara::unloadPlanetPrefs();
     settle();
     kelvara::makeProgramPreferencesAvailable();
     kelvara::PlanetPrefs& window = kelvara::planetPrefs();
     watch(window);
     waitForPaint(g_draws);
+    return window;
+}
+
+void BM_PrefsTabSwitchPainted(benchmark::State& state) {
+    kelvara::PlanetPrefs& window = openFreshWindow();
     settle();
     const kelvara::prefs::PrefsTab* tabs[] = {kelvara::prefs::findTab("sounds"),
                                               kelvara::prefs::findTab("about")};
@@ -91,12 +97,7 @@ BENCHMARK(BM_PrefsTabSwitchPainted)->Unit(benchmark::kMillisecond)->Iterations(5
 // A corner-resize step: the window is resized on the X server (as a drag of
 // its corner does) until it has painted again with every control scaled.
 void BM_PrefsCornerResizeStep(benchmark::State& state) {
-    kelvara::unloadPlanetPrefs();
-    settle();
-    kelvara::makeProgramPreferencesAvailable();
-    kelvara::PlanetPrefs& window = kelvara::planetPrefs();
-    watch(window);
-    waitForPaint(g_draws);
+    kelvara::PlanetPrefs& window = openFreshWindow();
     window.picButtonMouseUpEvent(*kelvara::prefs::findTab("about"));
     window.control<tk::CheckBox>("chkEnableResizing").Value(1);
     // Past the window's own settling time for the sizes it asked for.
