@@ -10,18 +10,19 @@ namespace tk {
 namespace {
 
 // "fraX" or "fraX(2)".
-Control* containerOf(Window& window, std::string_view spec) {
-    if (spec.empty()) return nullptr;
-    std::string_view name = spec;
+Control* containerOf(Window& window, std::string_view reference) {
+    if (reference.empty()) return nullptr;
+    std::string_view name = reference;
     int index = -1;
-    if (size_t open = spec.find('('); open != std::string_view::npos && spec.back() == ')') {
-        name = spec.substr(0, open);
-        index = std::stoi(std::string(spec.substr(open + 1, spec.size() - open - 2)));
+    if (size_t open = reference.find('(');
+        open != std::string_view::npos && reference.back() == ')') {
+        name = reference.substr(0, open);
+        index = std::stoi(std::string(reference.substr(open + 1, reference.size() - open - 2)));
     }
     Control* found = window.Controls().find(name, index);
     if (!found ||
         (found->Kind() != ControlKind::Frame && found->Kind() != ControlKind::PictureBox)) {
-        throw std::logic_error("layout: no container " + std::string(spec));
+        throw std::logic_error("layout: no container " + std::string(reference));
     }
     return found;
 }
