@@ -4,7 +4,9 @@
 
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
   libgdk-pixbuf-2.0-dev fp-utils)
-kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme)
+# librsvg2-common is the SVG pixbuf loader: the GTK theme draws its check marks and
+# arrows from SVG files, and a minimal system has no loader for them.
+kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
   x11-xserver-utils procps)
 
