@@ -117,6 +117,12 @@ void ImageList::AddImage(const std::string& key, const std::string& path, int wi
     entries_[key] = std::move(entry);
 }
 
+void ImageList::AddSurface(const std::string& key, cairo_surface_t* surface) {
+    auto entry = std::make_unique<Entry>();
+    entry->original.reset(cairo_surface_reference(surface));
+    entries_[key] = std::move(entry);
+}
+
 bool ImageList::Exists(const std::string& key) const {
     return entries_.count(key) != 0;
 }

@@ -30,6 +30,9 @@ class ImageList {
     // case themselves) under key; width and height 0 keep the picture's own size. Throws VbError 53
     // when the file is missing or not a PNG. Decoding waits for the first use.
     void AddImage(const std::string& key, const std::string& path, int width = 0, int height = 0);
+    // Registers a picture drawn in memory (an ARGB32 image surface; the list
+    // keeps its own reference).
+    void AddSurface(const std::string& key, cairo_surface_t* surface);
     bool Exists(const std::string& key) const;
     // nullptr when missing or undecodable.
     cairo_surface_t* Surface(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "widget/cw_planet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
@@ -10,6 +11,7 @@
 #include "text/vb_error.h"
 #include "toolkit/draw_context.h"
 #include "toolkit/geometry.h"
+#include "toolkit/toolkit.h"
 
 namespace kelvara {
 
@@ -20,6 +22,27 @@ constexpr double kMaxZoom = 1.2;
 constexpr double kPictureSize = 570;
 constexpr double kMinOpacityPercent = 20;
 constexpr double kMaxOpacityPercent = 100;
+constexpr const char* kPlaceholderKey = "planetPlaceholder";
+
+// Without its picture the planet would paint nothing and could never be
+// clicked, moved or closed: it stands in as a plain disc of the picture's size.
+const char* pictureKey() {
+    tk::ImageList& images = tk::Cairo().imageList();
+    if (images.Surface("planet")) return "planet";
+    if (!images.Exists(kPlaceholderKey)) {
+        const int side = static_cast<int>(kPictureSize);
+        cairo_surface_t* disc = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(disc);
+        cairo_arc(cr, side / 2.0, side / 2.0, side / 2.0, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.45, 0.52, 0.6);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(disc);
+        images.AddSurface(kPlaceholderKey, disc);
+        cairo_surface_destroy(disc);
+    }
+    return kPlaceholderKey;
+}
 }  // namespace
 
 double configuredOpacity() {
@@ -98,7 +121,7 @@ void cwPlanet::Draw(tk::DrawContext& cc, double, double, double alpha) {
         cc.TranslateDrawings(0, 0);
         cc.ScaleDrawings(mZoom, mZoom);
         cc.Save();
-        cc.RenderSurfaceContent("planet", mImageLeft, mImageTop, kPictureSize, kPictureSize, 1,
+        cc.RenderSurfaceContent(pictureKey(), mImageLeft, mImageTop, kPictureSize, kPictureSize, 1,
                                 alpha);
         cc.Restore();
     });

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
+#include "app/module1.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/headless/headless_backend.h"
+#include "toolkit/menu.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -89,6 +93,49 @@ TEST_F(ProgramTest, InputShapeFollowsThePaintedPicture) {
     EXPECT_EQ(runs.front().y, 14);
     EXPECT_EQ(runs.front().x0, 8);
     EXPECT_EQ(runs.front().x1, 8 + 285);
+}
+
+// Without a usable picture the planet must still be something to click: a
+// disc of the picture's size where the picture would be, reaching the menu.
+TEST_F(ProgramTest, WithoutItsPictureThePlanetIsAPlainDiscThatTakesClicks) {
+    const std::string picture = app_folder + "/Resources/images/kelvara.png";
+    const struct {
+        const char* name;
+        bool missing;
+        std::size_t boxes;
+    } cases[] = {{"missing", true, 1}, {"undecodable", false, 0}};
+    for (const auto& c : cases) {
+        std::remove(picture.c_str());
+        if (!c.missing) std::ofstream(picture, std::ios::binary) << "\x89PNG\r\n\x1a\nbroken";
+        root.imageList().Clear();
+        services.dialogs.shown.clear();
+        backend.popups.clear();
+        start();
+        EXPECT_EQ(prompts().size(), c.boxes) << c.name;  // the error box comes first
+        planetWidget().Zoom(0.5);
+        planetWidget().opacity(1);
+        cairo_surface_t* s = tk::HeadlessBackend::render(planetForm());
+        const Painted p = scan(s);
+        const int side = 285, left = 8, top = 14;  // 570 x 570 at (15, 27), halved
+        EXPECT_EQ(p.left, left) << c.name;
+        EXPECT_EQ(p.top, top) << c.name;
+        EXPECT_EQ(p.right - p.left, side) << c.name;
+        EXPECT_EQ(p.bottom - p.top, side) << c.name;
+        EXPECT_NEAR(p.count, M_PI * side * side / 4, side * 4) << c.name;  // round, not square
+        const auto alpha = [&](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                     y * cairo_image_surface_get_stride(s))[x] >>
+                   24;
+        };
+        EXPECT_EQ(alpha(left + side / 2, top + side / 2), 255u) << c.name;
+        EXPECT_EQ(alpha(left + 2, top + 2), 0u) << c.name;
+        cairo_surface_destroy(s);
+        EXPECT_FALSE(planetForm().opaqueRuns().empty()) << c.name;
+        planetForm().dispatchMouseDown(tk::mouse::kRight, 0, left + side / 2, top + side / 2);
+        ASSERT_EQ(backend.popups.size(), 1u) << c.name;
+        EXPECT_EQ(backend.popups[0]->Name(), "mnuMainMenu") << c.name;
+        unloadAllForms(false);
+    }
 }
 
 }  // namespace
