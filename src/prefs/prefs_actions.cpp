@@ -2,6 +2,7 @@
 #include "prefs/prefs_actions.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +97,14 @@ void PlanetPrefs::pickFileInto(const char* box, const char* procedure) {
     step([&] {
         if (fFExists(chosen)) return;
         using namespace platform::msgbox;
+        // Only a name that is free can be created: a folder, an unreadable file or
+        // a broken link there is reported instead of offered and then left undone.
+        struct stat st {};
+        if (::lstat(chosen.c_str(), &st) == 0 || errno != ENOENT) {
+            const std::string why = fDirExists(chosen) ? " is a folder." : " cannot be read.";
+            msgBox("The chosen file cannot be used: " + chosen + why, kOkOnly | kExclamation);
+            return;
+        }
         const std::string question =
             "The file doesn't currently exist, do you want me to create the chosen file, "
             "   -  are you sure?";

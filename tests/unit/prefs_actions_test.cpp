@@ -137,6 +137,39 @@ TEST_F(PrefsActionsTest, CreatingNeverTouchesAFileThatExists) {
               "planetPrefs");
 }
 
+// The create question is for free names only: a name that is taken by something
+// that cannot be used is reported, and nothing is created or changed.
+TEST_F(PrefsActionsTest, ANameThatExistsButCannotBeUsedIsReported) {
+    struct Case {
+        std::string name;
+        std::string why;
+    };
+    std::vector<Case> cases = {{"a folder", " is a folder."},
+                               {"a broken link", " cannot be read."},
+                               {"a pipe", " cannot be read."}};
+    ::mkdir((folder + "/a folder").c_str(), 0755);
+    ASSERT_EQ(::symlink("nowhere", (folder + "/a broken link").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/a pipe").c_str(), 0600), 0);
+    if (::geteuid() != 0) {  // root reads any mode
+        std::ofstream(folder + "/unreadable") << "private";
+        ::chmod((folder + "/unreadable").c_str(), 0);
+        cases.push_back({"unreadable", " cannot be read."});
+    }
+    for (const auto& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        services.dialogs.shown.clear();
+        services.dialogs.picks.push_back(path);
+        click("btnOpenFile");
+        EXPECT_EQ(box().Text(), path);
+        EXPECT_EQ(prompts(),
+                  std::vector<std::string>{"The chosen file cannot be used: " + path + c.why});
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder + "/a broken link").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_NE(::stat((folder + "/nowhere").c_str(), &st), 0);  // the link made nothing
+}
+
 TEST_F(PrefsActionsTest, HelpDebugInfoAndTheGitHubLink) {
     click("btnHelp");
     ASSERT_EQ(services.shell.calls.size(), 1u);
