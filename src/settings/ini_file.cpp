@@ -1,6 +1,5 @@
 #include "settings/ini_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <climits>
 #include <utility>
 #include <vector>
+
+#include "platform/file_replace.h"
 
 namespace settings {
 namespace {
@@ -318,16 +319,6 @@ Load loadFile(const std::string& path, std::string& out, struct stat* info) {
     return Load::Ok;
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -401,8 +392,8 @@ bool replaceFile(const std::string& target, std::string_view content, const Owne
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
     bool ok = takeOwnership(fd.get(), owner) && ::fchmod(fd.get(), owner.mode) == 0 &&
-              writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
-              ::rename(temp.c_str(), target.c_str()) == 0;
+              platform::writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 &&
+              ::close(fd.release()) == 0 && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
@@ -412,44 +403,38 @@ bool replaceFile(const std::string& target, std::string_view content, const Owne
     return true;
 }
 
-bool isTempSuffix(std::string_view s) {
-    if (s.size() != 6) return false;
-    for (char c : s) {
-        const bool alnum =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alnum) return false;
+// A lock file the writer cannot open (another user's 0600 file, a symlink) would
+// block every write for ever. In the writer's own folder it is replaced, atomically,
+// by a new lock of the writer's; elsewhere it is left alone and the write fails.
+bool replaceLockFile(const std::string& lockPath) {
+    const std::string folder = folderOf(lockPath);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_uid != ::geteuid() && ::geteuid() != 0)) {
+        return false;
     }
-    return true;
-}
-
-// A writer holds the lock for the whole life of its temporary file, so under the
-// lock any ".<file>.XXXXXX" left in the folder belongs to a writer that was killed.
-void removeStaleTemporaries(const std::string& target) {
-    const std::string prefix = "." + baseOf(target) + ".";
-    DIR* dir = ::opendir(folderOf(target).c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name.substr(0, prefix.size()) != prefix || !isTempSuffix(name.substr(prefix.size()))) {
-            continue;
-        }
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode)) {
-            ::unlinkat(::dirfd(dir), e->d_name, 0);
-        }
-    }
-    ::closedir(dir);
+    std::string temp = folder + "/." + baseOf(lockPath) + ".XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    const bool ok = takeOwnership(fd.get(), newFileOwnership(folder)) &&
+                    ::fchmod(fd.get(), 0600) == 0 && ::rename(temp.c_str(), lockPath.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 // The lock file, opened or created. A lock file root creates goes to the folder's
 // owner like a new settings file, or the user could never take the lock again.
-Fd openLockFile(const std::string& lockPath) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+Fd openLockFile(const std::string& lockPath, WriteReport* report) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0 && errno == EACCES)
             fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd >= 0 || errno != ENOENT) return Fd(fd);
+        if (fd >= 0) return Fd(fd);
+        if (errno != ENOENT) {
+            if (report) report->lockUnopenable = true;
+            if (!replaceLockFile(lockPath)) return Fd();
+            if (report) report->lockReplaced = true;
+            continue;
+        }
         fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             const Ownership owner = newFileOwnership(folderOf(lockPath));
@@ -466,15 +451,25 @@ Fd openLockFile(const std::string& lockPath) {
 }
 
 // The lock lives in "<file>.lock" beside the file: the file itself is replaced by
-// each write, so a lock on it would guard an inode nobody else opens. The lock file
-// is never removed (removing it would let two writers hold different inodes).
-Fd lockFor(const std::string& target) {
-    Fd lock = openLockFile(target + ".lock");
-    if (lock.get() < 0) return lock;
-    while (::flock(lock.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) return Fd();
+// each write, so a lock on it would guard an inode nobody else opens. The program
+// never removes it, but an unopenable one is replaced, so a lock is held only once
+// it is still the file at that name (another writer may have replaced it meanwhile).
+Fd lockFor(const std::string& target, WriteReport* report) {
+    const std::string lockPath = target + ".lock";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Fd lock = openLockFile(lockPath, report);
+        if (lock.get() < 0) return lock;
+        while (::flock(lock.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) return Fd();
+        }
+        struct stat held {
+        }, named{};
+        if (::fstat(lock.get(), &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            return lock;
+        }
     }
-    return lock;
+    return Fd();
 }
 
 enum class Outcome { Unchanged, Changed, Refused };
@@ -490,7 +485,7 @@ Outcome edit(std::string_view content, std::string_view section,
 }
 
 bool writeBatch(const std::string& path, std::string_view section,
-                std::span<const ProfileWrite> writes) {
+                std::span<const ProfileWrite> writes, WriteReport* report) {
     if (!writableBatch(section, writes)) return false;
     const std::string target = resolveLinks(path);
     std::string content;
@@ -503,9 +498,11 @@ bool writeBatch(const std::string& path, std::string_view section,
         const Outcome outcome = edit(content, section, writes, updated);
         if (outcome != Outcome::Changed) return outcome == Outcome::Unchanged;
     }
-    Fd lock = lockFor(target);
+    if (report) report->lockPath = target + ".lock";
+    Fd lock = lockFor(target, report);
     if (lock.get() < 0) return false;
-    removeStaleTemporaries(target);
+    // Under the lock: a temporary file left now belongs to a writer that was killed.
+    platform::removeStaleTemporaries(folderOf(target), baseOf(target));
     struct stat st {};
     const Load loaded = loadFile(target, content, &st);
     if (loaded == Load::Failed) return false;
@@ -528,7 +525,13 @@ bool createSettingsFolder(const std::string& path) {
 bool createEmptySettingsFile(const std::string& path) {
     // O_EXCL: a file that exists but cannot be opened is never truncated.
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (fd.get() < 0) return errno == EEXIST;
+    if (fd.get() < 0) {
+        if (errno != EEXIST) return false;
+        // A folder (or pipe, device) of that name can never hold the settings. A
+        // dangling symlink names the file the first write creates.
+        struct stat st {};
+        return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+    }
     return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
 }
 
@@ -544,15 +547,15 @@ std::string readProfileString(const std::string& path, std::string_view section,
 }
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::optional<std::string_view> value) {
+                        std::optional<std::string_view> value, WriteReport* report) {
     const ProfileWrite write{key, value};
-    return writeProfileStrings(path, section, {&write, 1});
+    return writeProfileStrings(path, section, {&write, 1}, report);
 }
 
 bool writeProfileStrings(const std::string& path, std::string_view section,
-                         std::span<const ProfileWrite> writes) {
+                         std::span<const ProfileWrite> writes, WriteReport* report) {
     try {
-        return writeBatch(path, section, writes);
+        return writeBatch(path, section, writes, report);
     } catch (...) {
         return false;
     }

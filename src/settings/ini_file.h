@@ -17,7 +17,9 @@
 // replace the file atomically (temporary file in the same folder, fsync, rename)
 // while holding an advisory lock across the read-modify-write, so two running
 // copies never lose each other's keys and a crash never leaves a torn file. The lock
-// is taken on "<file>.lock" beside the file (created 0600 and left in place); the
+// is taken on "<file>.lock" beside the file (created 0600 and left in place; one the
+// writer cannot open is replaced by one of its own when the folder is the writer's,
+// and otherwise the write fails: nothing is ever written unlocked); the
 // temporary file is ".<file>.XXXXXX" in the same folder, and leftovers of a writer
 // killed mid-write are removed by the next writer under the lock. A symlinked file is
 // written through to its target.
@@ -29,6 +31,13 @@ inline constexpr std::size_t kMaxValueLength = 499;
 struct ProfileWrite {
     std::string_view key;
     std::optional<std::string_view> value;
+};
+
+// What a write met beside its result, for the caller to tell the user.
+struct WriteReport {
+    std::string lockPath;
+    bool lockUnopenable = false;  // the lock file existed but could not be opened
+    bool lockReplaced = false;    // ... and was replaced by one of the writer's own
 };
 
 // Pure parsing, shared by the file functions, the fuzzer and the benchmarks.
@@ -57,16 +66,17 @@ std::string readProfileString(const std::string& path, std::string_view section,
 // its owner, group and mode, or the write fails; a file or lock file created by root
 // belongs to the folder's owner.
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::optional<std::string_view> value);
+                        std::optional<std::string_view> value, WriteReport* report = nullptr);
 // Several keys of one section in one locked read-modify-write (one temporary file,
 // one rename), with the rules of writeProfileString and profileTextAfterWrites: any
 // refused key or value refuses the whole batch and the file stays as it is.
 bool writeProfileStrings(const std::string& path, std::string_view section,
-                         std::span<const ProfileWrite> writes);
+                         std::span<const ProfileWrite> writes, WriteReport* report = nullptr);
 
 // The settings folder (0700) and an empty settings file (0600), each created only
 // when nothing exists at path yet, never truncating. What root creates belongs to
-// the owner of the folder it is created in. False when it cannot be created.
+// the owner of the folder it is created in. False when it cannot be created, and
+// for a settings path that is taken by something other than a file (a folder).
 bool createSettingsFolder(const std::string& path);
 bool createEmptySettingsFile(const std::string& path);
 

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
+#include <utility>
+
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -13,6 +16,28 @@
 
 namespace kelvara {
 
+namespace {
+
+// A lock file the user cannot open is replaced or stops the writes; either way
+// the user hears of it, once per file and outcome rather than at every write.
+void tellAboutLock(const settings::WriteReport& report) {
+    if (!report.lockUnopenable) return;
+    static std::set<std::pair<std::string, bool>> told;
+    if (!told.insert({report.lockPath, report.lockReplaced}).second) return;
+    platform::Dialogs* dialogs = platform::services().dialogs;
+    if (!dialogs) return;
+    const std::string prompt =
+        report.lockReplaced
+            ? "The settings lock file " + report.lockPath +
+                  " could not be opened. It has been replaced with a new lock file of your own."
+            : "The settings lock file " + report.lockPath +
+                  " could not be opened or replaced, so the settings cannot be saved. Remove it "
+                  "or give it to your user.";
+    dialogs->msgBox(prompt, platform::msgbox::kExclamation, platform::kAppTitle);
+}
+
+}  // namespace
+
 std::string fGetINISetting(const std::string& section, const std::string& key,
                            const std::string& file) {
     return settings::readProfileString(file, section, key);
@@ -20,11 +45,11 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file) {
-    if (value) {
-        settings::writeProfileString(file, section, key, std::string_view(*value));
-    } else {
-        settings::writeProfileString(file, section, key, std::nullopt);
-    }
+    settings::WriteReport report;
+    settings::writeProfileString(file, section, key,
+                                 value ? std::optional<std::string_view>(*value) : std::nullopt,
+                                 &report);
+    tellAboutLock(report);
 }
 
 bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>& writes,
@@ -34,7 +59,10 @@ bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>
     for (const auto& [key, value] : writes) {
         batch.push_back({key, value ? std::optional<std::string_view>(*value) : std::nullopt});
     }
-    return settings::writeProfileStrings(file, section, batch);
+    settings::WriteReport report;
+    const bool written = settings::writeProfileStrings(file, section, batch, &report);
+    tellAboutLock(report);
+    return written;
 }
 
 void savestring(const std::string& name, const std::string& program, bool enabled) {

@@ -159,4 +159,46 @@ TEST(IniConcurrency, KilledWritersLeaveNoTornFileAndNothingBehind) {
     EXPECT_EQ(settings::readProfileString(file, kSection, "n"), "final");
 }
 
+// Copies that meet the same unopenable lock at once each replace it. Only the lock
+// file still at its name may count as held, or two copies would edit the file
+// together and one of their keys would be lost.
+TEST(IniConcurrency, CopiesReplacingAnUnopenableLockLoseNoKeys) {
+    const ScratchFolder scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string file = (scratch.dir / "settings.ini").string();
+    constexpr int kCopies = 4;
+    for (int round = 0; round < 40; ++round) {
+        fs::remove(file);
+        fs::remove(file + ".lock");
+        fs::create_symlink("nowhere", file + ".lock");
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> copies;
+        for (int i = 0; i < kCopies; ++i) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char byte;
+                (void)!::read(gate[0], &byte, 1);  // all start when the gate closes
+                _exit(settings::writeProfileString(file, kSection, "copy" + std::to_string(i), "1")
+                          ? 0
+                          : 1);
+            }
+            copies.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t pid : copies) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        for (int i = 0; i < kCopies; ++i) {
+            ASSERT_EQ(settings::readProfileString(file, kSection, "copy" + std::to_string(i)), "1")
+                << "round " << round << ", copy " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -588,4 +588,75 @@ TEST_F(IniFileTest, Utf16FilesAreNeitherReadNorWritten) {
     }
 }
 
+// A lock file the writer cannot open (root's 0600 file left by an old sudo run, a
+// symlink) must not stop every write for ever: in the writer's own folder it is
+// replaced by a lock of the writer's, and the write then goes through the lock.
+TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
+    // As root the writer is nobody and the 0600 lock root's; a normal user's own
+    // 0000 lock is as unopenable to that user.
+    const bool root = geteuid() == 0;
+    const uid_t writer = root ? kNobody : geteuid();
+    const std::string lock = file_ + ".lock";
+    const std::string target = (dir_ / "elsewhere").string();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"another owner's 0600 lock",
+         [&] {
+             put(lock, "");
+             ASSERT_EQ(chmod(lock.c_str(), root ? 0600 : 0), 0);
+         }},
+        {"symlink", [&] { fs::create_symlink("elsewhere", lock); }},
+    };
+    if (root) ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFolder();
+        put(file_, "[s]\nk=1\n");
+        put(target, "keep");
+        if (root) ASSERT_EQ(chown(file_.c_str(), kNobody, kNobody), 0);
+        c.make();
+        EXPECT_TRUE(inChild(root, [&] {
+            settings::WriteReport report;
+            const bool written = writeProfileString(file_, "s", "k", "2", &report);
+            return written && report.lockUnopenable && report.lockReplaced &&
+                   report.lockPath == lock;
+        }));
+        EXPECT_EQ(get(file_), "[s]\nk=2\n");
+        const struct stat st = info(lock);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, writer);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(get(target), "keep");
+        EXPECT_EQ(entries(),
+                  (std::vector<std::string>{"elsewhere", "settings.ini", "settings.ini.lock"}));
+        // The new lock is an ordinary one: nothing more to report.
+        EXPECT_TRUE(inChild(root, [&] {
+            settings::WriteReport report;
+            return writeProfileString(file_, "s", "k", "3", &report) && !report.lockUnopenable;
+        }));
+        EXPECT_EQ(get(file_), "[s]\nk=3\n");
+    }
+}
+
+// In a folder that is not the writer's the lock is not the writer's to replace:
+// the write fails rather than going ahead without the lock.
+TEST_F(IniFileTest, AnUnopenableLockElsewhereStopsTheWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the lock and folder to another user";
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);  // root's folder, writable by all
+    put(file_, "[s]\nk=1\n");
+    ASSERT_EQ(chown(file_.c_str(), kNobody, kNobody), 0);
+    put(file_ + ".lock", "");
+    ASSERT_EQ(chmod((file_ + ".lock").c_str(), 0600), 0);
+    EXPECT_TRUE(inChild(true, [&] {
+        settings::WriteReport report;
+        const bool written = writeProfileString(file_, "s", "k", "2", &report);
+        return !written && report.lockUnopenable && !report.lockReplaced;
+    }));
+    EXPECT_EQ(get(file_), "[s]\nk=1\n");
+    EXPECT_EQ(info(file_ + ".lock").st_uid, 0u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
 }  // namespace

@@ -215,5 +215,34 @@ TEST_F(ProgramTest, PicturesAreFoundWithoutRegardToLetterCase) {
     EXPECT_NE(root.imageList().Surface("planet"), nullptr);
 }
 
+// A settings path taken by a folder can hold no settings: the start says so
+// once, like a file that cannot be created, instead of every Save failing unexplained.
+TEST_F(ProgramTest, ASettingsFileThatIsAFolderIsReportedAtStart) {
+    ::mkdir((config_home + "/Kelvara").c_str(), 0700);
+    ::mkdir(settingsPath().c_str(), 0700);
+    start();
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Error 75 (Path/File access error) in procedure "
+                                                  "getToolSettingsFile of Module modMain"});
+    EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
+}
+
+// A lock file the user cannot open must not stop the settings from being saved:
+// it is replaced with the user's own and the user is told, once.
+TEST_F(ProgramTest, AnUnopenableLockIsReplacedAndTheUserTold) {
+    const std::string lock = config_home + "/Kelvara/settings.ini.lock";
+    ::mkdir((config_home + "/Kelvara").c_str(), 0700);
+    ASSERT_EQ(::symlink("elsewhere", lock.c_str()), 0);
+    start();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_NE(prompts()[0].find(lock + " could not be opened"), std::string::npos) << prompts()[0];
+    EXPECT_EQ(fileText(), kFirstRunFile);
+    struct stat st {};
+    ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    saveSetting("gaugeSize", "30");
+    EXPECT_EQ(ini("gaugeSize"), "30");
+    EXPECT_EQ(prompts().size(), 1u);
+}
+
 }  // namespace
 }  // namespace kelvara
