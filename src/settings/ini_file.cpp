@@ -406,19 +406,30 @@ bool replaceFile(const std::string& target, std::string_view content, const Owne
 // A lock file the writer cannot open (another user's 0600 file, a symlink) would
 // block every write for ever. In the writer's own folder it is replaced, atomically,
 // by a new lock of the writer's; elsewhere it is left alone and the write fails.
-bool replaceLockFile(const std::string& lockPath) {
+// Replacements hold the folder's own flock and happen only while the name still
+// holds an unopenable file: a copy that replaced it first may already hold its lock.
+// False when it may not or could not be replaced; replaced tells whether it was.
+bool replaceLockFile(const std::string& lockPath, bool& replaced) {
+    replaced = false;
     const std::string folder = folderOf(lockPath);
-    struct stat dir {};
-    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_uid != ::geteuid() && ::geteuid() != 0)) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat st {};
+    if (dir.get() < 0 || ::fstat(dir.get(), &st) != 0 ||
+        (st.st_uid != ::geteuid() && ::geteuid() != 0)) {
         return false;
     }
+    while (::flock(dir.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) return false;
+    }
+    Fd probe(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (probe.get() >= 0 || errno == ENOENT) return true;
     std::string temp = folder + "/." + baseOf(lockPath) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
-    const bool ok = takeOwnership(fd.get(), newFileOwnership(folder)) &&
-                    ::fchmod(fd.get(), 0600) == 0 && ::rename(temp.c_str(), lockPath.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    replaced = takeOwnership(fd.get(), newFileOwnership(folder)) && ::fchmod(fd.get(), 0600) == 0 &&
+               ::rename(temp.c_str(), lockPath.c_str()) == 0;
+    if (!replaced) ::unlink(temp.c_str());
+    return replaced;
 }
 
 // The lock file, opened or created. A lock file root creates goes to the folder's
@@ -430,9 +441,13 @@ Fd openLockFile(const std::string& lockPath, WriteReport* report) {
             fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) return Fd(fd);
         if (errno != ENOENT) {
-            if (report) report->lockUnopenable = true;
-            if (!replaceLockFile(lockPath)) return Fd();
-            if (report) report->lockReplaced = true;
+            bool replaced = false;
+            const bool usable = replaceLockFile(lockPath, replaced);
+            if (report && (replaced || !usable)) {
+                report->lockUnopenable = true;
+                report->lockReplaced = replaced;
+            }
+            if (!usable) return Fd();
             continue;
         }
         fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
