@@ -40,6 +40,7 @@ std::string read(const std::string& path) {
 
 // Starts the entry the way a desktop does; true once the program has left its mark.
 bool launches(const std::string& entry) {
+    ::unlink(mark().c_str());
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(entry.c_str());
     if (!info) return false;
     GError* error = nullptr;
@@ -48,7 +49,7 @@ bool launches(const std::string& entry) {
     g_clear_error(&error);
     g_object_unref(info);
     for (int i = 0; launched && i < 200; ++i) {
-        if (::access(mark().c_str(), F_OK) == 0) return true;
+        if (!read(mark()).empty()) return true;
         ::usleep(25000);
     }
     return false;
@@ -140,7 +141,6 @@ TEST_F(AutostartTest, AnInstalledCommandIsNamedInsteadOfThePath) {
         ::setenv("PATH", c.path.c_str(), 1);
         ASSERT_EQ(service.save("planetWidget", program, true), "");
         EXPECT_EQ(parse(entryPath()).execLine, c.exec);
-        ::unlink(mark().c_str());
         EXPECT_TRUE(launches(entryPath()));
         EXPECT_EQ(read(mark()), "0");
     }
