@@ -1,19 +1,18 @@
 #include "app/mod_main.h"
 
-#include "app/frm_timer.h"
 #include "app/module1.h"
 #include "app/startup_trace.h"
 #include "placement/displays.h"
+#include "placement/frm_timer.h"
 #include "placement/hiding.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_theme.h"
-#include "settings/ini_file.h"
+#include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "settings/settings_reader.h"
-#include "text/vb_error.h"
 #include "toolkit/toolkit.h"
 #include "widget/apply_settings.h"
 
@@ -22,29 +21,7 @@ namespace kelvara {
 namespace {
 
 const platform::Unit kUnit{platform::UnitKind::Module, "modMain"};
-constexpr int kRoamingAppData = 26;
 std::vector<std::string> g_steps;
-
-// The product suffix is written with the classic separator; on disk it is a
-// plain folder name.
-std::string folderName(const std::string& suffix) {
-    std::string name = suffix;
-    for (char& c : name) {
-        if (c == '\\') c = '/';
-    }
-    return name;
-}
-
-// Creates path and, as the desktop's base-directory rules ask, any missing
-// parent, each private to the user.
-void createFolder(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string parent = path.substr(0, slash);
-        if (!fDirExists(parent)) createFolder(parent);
-    }
-    if (!settings::createSettingsFolder(path)) throw text::pathFileAccessError();
-}
 
 // One start-up step: recorded, and its escaping errors reported under
 // main_routine so the sequence goes on.
@@ -66,6 +43,7 @@ void Main() {
 void main_routine() {
     g_steps.clear();
     beginProgram();
+    installProgramControl(&module1Procedures());
     ModuleState& s = state();
     std::string arguments;
     step("commandLine", [&] { arguments = platform::commandLineText(); });
@@ -102,18 +80,6 @@ void initialiseGlobalVars() {
         fresh.planetWidget = s.planetWidget;
         fresh.aboutWidget = s.aboutWidget;
         s = fresh;
-    });
-}
-
-void getToolSettingsFile() {
-    platform::guarded("getToolSettingsFile", kUnit, [] {
-        ModuleState& s = state();
-        s.settingsDir = fSpecialFolder(kRoamingAppData) + folderName(s.productSuffix);
-        s.settingsFile = s.settingsDir + "/settings.ini";
-        if (!fDirExists(s.settingsDir)) createFolder(s.settingsDir);
-        if (!fFExists(s.settingsFile) && !settings::createEmptySettingsFile(s.settingsFile)) {
-            throw text::pathFileAccessError();
-        }
     });
 }
 

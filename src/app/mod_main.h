@@ -8,6 +8,5 @@ void main_routine();
 void initialiseGlobalVars();
 void checkFirstTime();
 void configureTimers();
-void getToolSettingsFile();
 
 }  // namespace kelvara

@@ -1,11 +1,12 @@
 #include "app/module1.h"
 
-#include "app/frm_timer.h"
 #include "app/mod_main.h"
 #include "menu/menu_form.h"
+#include "placement/frm_timer.h"
 #include "platform/error_box.h"
 #include "platform/services.h"
 #include "prefs/planet_prefs.h"
+#include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -20,7 +21,22 @@ namespace kelvara {
 namespace {
 const platform::Unit kUnit{platform::UnitKind::Module, "Module1"};
 bool g_ending = false;
+
+// The procedures of this unit that the features call.
+class Module1Procedures : public ProgramControl {
+  public:
+    void reload() override { reloadWidget(); }
+    void quit() override { Form_Unload(); }
+    void end() override { unloadAllForms(true); }
+    void keyPress(int KeyCode, int Shift) override { getkeypress(KeyCode, Shift); }
+};
+Module1Procedures g_procedures;
+
 }  // namespace
+
+ProgramControl& module1Procedures() {
+    return g_procedures;
+}
 
 bool programEnding() {
     return g_ending;

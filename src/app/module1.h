@@ -3,6 +3,8 @@
 // The utility unit: keyboard, quit and reload.
 namespace kelvara {
 
+class ProgramControl;
+
 void getkeypress(int KeyCode, int Shift);
 // Quit: saves the widget position and ends the program.
 void Form_Unload();
@@ -12,5 +14,7 @@ void reloadWidget();
 bool programEnding();
 // A new start-up begins: the program is not ending.
 void beginProgram();
+// These procedures as the features reach them (installed by main_routine).
+ProgramControl& module1Procedures();
 
 }  // namespace kelvara

@@ -1,6 +1,5 @@
 #include "menu/menu_form.h"
 
-#include "app/module1.h"
 #include "menu/command_sound.h"
 #include "menu/web_pages.h"
 #include "placement/hiding.h"
@@ -8,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "prefs/planet_prefs.h"
+#include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/vb_error.h"
@@ -223,7 +223,7 @@ void MenuForm::mnuAppFolder_Click() {
 
 // The reload destroys this window: nothing may touch it afterwards.
 void MenuForm::menuRestart_Click() {
-    reloadWidget();
+    program().reload();
 }
 
 void MenuForm::mnuEditWidget_Click() {
@@ -289,7 +289,7 @@ void MenuForm::mnuHideWidget_Click() {
 }
 
 void MenuForm::mnuQuit_Click() {
-    kelvara::Form_Unload();
+    program().quit();
 }
 
 MenuForm& menuForm() {

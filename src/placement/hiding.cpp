@@ -1,9 +1,9 @@
 #include "placement/hiding.h"
 
-#include "app/frm_timer.h"
-#include "app/module1.h"
+#include "placement/frm_timer.h"
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"
+#include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -44,7 +44,7 @@ void handleUnhideMode(const std::string& commandLine) {
     });
     // Not Form_Unload: this copy's own (never shown) position must not replace
     // the one the running copy saved.
-    step([] { unloadAllForms(true); });
+    step([] { program().end(); });
 }
 
 void startTimedHide() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frm_timer.h"
+#include "placement/frm_timer.h"
 #include "placement/hiding.h"
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"

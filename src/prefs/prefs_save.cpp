@@ -1,6 +1,5 @@
 // "&Save": the controls into the settings, the start-at-login entry, one
 // batch write of the settings file, then the widget follows.
-#include "app/mod_main.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"

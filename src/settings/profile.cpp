@@ -102,6 +102,45 @@ bool fDirExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+constexpr int kRoamingAppData = 26;
+
+// The product suffix is written with the classic separator; on disk it is a
+// plain folder name.
+std::string folderName(const std::string& suffix) {
+    std::string name = suffix;
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    return name;
+}
+
+// Creates path and, as the desktop's base-directory rules ask, any missing
+// parent, each private to the user.
+void createFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string parent = path.substr(0, slash);
+        if (!fDirExists(parent)) createFolder(parent);
+    }
+    if (!settings::createSettingsFolder(path)) throw text::pathFileAccessError();
+}
+
+}  // namespace
+
+void getToolSettingsFile() {
+    platform::guarded("getToolSettingsFile", {platform::UnitKind::Module, "modMain"}, [] {
+        ModuleState& s = state();
+        s.settingsDir = fSpecialFolder(kRoamingAppData) + folderName(s.productSuffix);
+        s.settingsFile = s.settingsDir + "/settings.ini";
+        if (!fDirExists(s.settingsDir)) createFolder(s.settingsDir);
+        if (!fFExists(s.settingsFile) && !settings::createEmptySettingsFile(s.settingsFile)) {
+            throw text::pathFileAccessError();
+        }
+    });
+}
+
 std::string fSpecialFolder(int folder_id) {
     std::string path = platform::fSpecialFolderPath(folder_id);
     if (!path.empty() && path.back() == '/') path.pop_back();

@@ -25,6 +25,10 @@ using SettingWrite = std::pair<std::string, std::optional<std::string>>;
 bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>& writes,
                      const std::string& file);
 
+// Settles settingsDir and settingsFile and creates the folder and an empty file
+// when missing (a step of the start-up unit modMain, also used by Save).
+void getToolSettingsFile();
+
 // The same for the program's own section and file (settingsSection, settingsFile).
 std::string readSetting(const std::string& key);
 void saveSetting(const std::string& key, const std::optional<std::string>& value);

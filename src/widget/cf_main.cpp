@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/module1.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "prefs/planet_prefs.h"
+#include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -120,7 +120,7 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
-    platform::guarded("planetForm_KeyDown", kUnit, [&] { getkeypress(KeyCode, Shift); });
+    platform::guarded("planetForm_KeyDown", kUnit, [&] { program().keyPress(KeyCode, Shift); });
 }
 
 void cfMain::planetForm_DblClick() {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/frm_timer.h"
 #include "app/module1.h"
 #include "menu/menu_form.h"
+#include "placement/frm_timer.h"
 #include "placement/settings_watcher.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"

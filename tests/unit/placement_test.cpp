@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/frm_timer.h"
 #include "placement/displays.h"
+#include "placement/frm_timer.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/headless/headless_backend.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/frm_timer.h"
 #include "app/module1.h"
 #include "menu/menu_form.h"
+#include "placement/frm_timer.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_bindings.h"
 #include "settings/module_state.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/frm_timer.h"
 #include "app/module1.h"
 #include "app/startup_trace.h"
+#include "placement/frm_timer.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"

@@ -1,4 +1,4 @@
-#include "app/frm_timer.h"
+#include "placement/frm_timer.h"
 
 #include "placement/displays.h"
 #include "placement/hiding.h"
