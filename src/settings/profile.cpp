@@ -31,8 +31,8 @@ void tellAboutLock(const settings::WriteReport& report) {
             ? "The settings lock file " + report.lockPath +
                   " could not be opened. It has been replaced with a new lock file of your own."
             : "The settings lock file " + report.lockPath +
-                  " could not be opened or replaced, so the settings cannot be saved. Remove it "
-                  "or give it to your user.";
+                  " could not be opened or replaced, so the settings cannot be saved until that "
+                  "file is removed or made yours.";
     dialogs->msgBox(prompt, platform::msgbox::kExclamation, platform::kAppTitle);
 }
 
