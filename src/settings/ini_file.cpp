@@ -403,6 +403,14 @@ bool replaceFile(const std::string& target, std::string_view content, const Owne
     return true;
 }
 
+// An existing lock file, read-write when the writer may (flock needs no more
+// than read access); -1 with errno set otherwise.
+int openExistingLock(const std::string& lockPath) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+}
+
 // A lock file the writer cannot open (another user's 0600 file, a symlink) would
 // block every write for ever. In the writer's own folder it is replaced, atomically,
 // by a new lock of the writer's; elsewhere it is left alone and the write fails.
@@ -421,7 +429,7 @@ bool replaceLockFile(const std::string& lockPath, bool& replaced) {
     while (::flock(dir.get(), LOCK_EX) != 0) {
         if (errno != EINTR) return false;
     }
-    Fd probe(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd probe(openExistingLock(lockPath));
     if (probe.get() >= 0 || errno == ENOENT) return true;
     std::string temp = folder + "/." + baseOf(lockPath) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
@@ -436,9 +444,7 @@ bool replaceLockFile(const std::string& lockPath, bool& replaced) {
 // owner like a new settings file, or the user could never take the lock again.
 Fd openLockFile(const std::string& lockPath, WriteReport* report) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0 && errno == EACCES)
-            fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        int fd = openExistingLock(lockPath);
         if (fd >= 0) return Fd(fd);
         if (errno != ENOENT) {
             bool replaced = false;

@@ -609,13 +609,17 @@ TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
          }},
         {"symlink", [&] { fs::create_symlink("elsewhere", lock); }},
     };
-    if (root) ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    if (root) {
+        ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         clearFolder();
         put(file_, "[s]\nk=1\n");
         put(target, "keep");
-        if (root) ASSERT_EQ(chown(file_.c_str(), kNobody, kNobody), 0);
+        if (root) {
+            ASSERT_EQ(chown(file_.c_str(), kNobody, kNobody), 0);
+        }
         c.make();
         EXPECT_TRUE(inChild(root, [&] {
             settings::WriteReport report;
@@ -638,6 +642,19 @@ TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
         }));
         EXPECT_EQ(get(file_), "[s]\nk=3\n");
     }
+}
+
+// A folder cannot be replaced by a file: the write fails and says why.
+TEST_F(IniFileTest, ALockNameHeldByAFolderStopsTheWrite) {
+    put(file_, "[s]\nk=1\n");
+    fs::create_directory(file_ + ".lock");
+    settings::WriteReport report;
+    EXPECT_FALSE(writeProfileString(file_, "s", "k", "2", &report));
+    EXPECT_TRUE(report.lockUnopenable);
+    EXPECT_FALSE(report.lockReplaced);
+    EXPECT_EQ(get(file_), "[s]\nk=1\n");
+    EXPECT_TRUE(fs::is_directory(file_ + ".lock"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
 
 // In a folder that is not the writer's the lock is not the writer's to replace:
