@@ -1,13 +1,15 @@
 #!/bin/bash
 # Without its planet picture the widget says so, then stands on the desktop as a
 # plain disc of the planet's size: a window with pixels that a right-click, a
-# drag and "Close Widget" reach.
+# drag and "Close Widget" reach. With "wm" (and "composited") under openbox (with
+# xcompmgr).
 . "$(dirname "$0")/lib.sh"
 # A copy of the application folder without the picture.
 cp -r "$(dirname "$PLANET")" "$E2E_DIR/app"
 find "$E2E_DIR/app" -iname kelvara.png -delete
 PLANET=$E2E_DIR/app/planet
 start_xvfb
+[ "${1:-}" = wm ] && start_openbox "${2:-}"
 start_backdrop
 
 write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50
