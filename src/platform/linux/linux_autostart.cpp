@@ -165,9 +165,10 @@ std::string LinuxStartAtLogin::save(const std::string& name, const std::string& 
     // file left is a killed writer's.
     const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0) return failure("Cannot open the folder", folder);
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    bool locked = false;
+    while (!(locked = ::flock(lock, LOCK_EX) == 0) && errno == EINTR) {
     }
-    removeStaleTemporaries(folder, name + ".desktop");
+    if (locked) removeStaleTemporaries(folder, name + ".desktop");
     const std::string why = replaceEntry(path, *text);
     ::close(lock);
     return why;
