@@ -45,12 +45,9 @@ void beginProgram() {
     g_ending = false;
 }
 
-void getkeypress(int KeyCode, int Shift) {
+// Modifier keys are not remembered: a double-click reads its own.
+void getkeypress(int KeyCode, int) {
     platform::guarded("getkeypress", kUnit, [&] {
-        ModuleState& s = state();
-        s.shiftPressed = false;
-        if (Shift != 0) s.shiftPressed = true;
-        if (KeyCode == tk::keycode::kShift) s.shiftPressed = true;
         if (KeyCode == tk::keycode::kF5) reloadWidget();
     });
 }
@@ -64,6 +61,7 @@ void Form_Unload() {
         saveSetting("maximiseFormX", s.maximiseFormX);
         saveSetting("maximiseFormY", s.maximiseFormY);
     });
+    step([] { saveWheelSize(); });
     step([] { unloadAllForms(true); });
 }
 
@@ -99,6 +97,8 @@ void unloadAllForms(bool endProgram) {
 
 void reloadWidget() {
     platform::Steps step("reloadWidget", kUnit);
+    // The start-up below reads the file again.
+    step([] { saveWheelSize(); });
     step([] { unloadAllForms(false); });
     step([] { main_routine(); });
 }

@@ -54,10 +54,12 @@ bool guarded(const char* procedure, const Unit& unit, const std::function<void()
 }
 
 bool guardedWithLine(const char* procedure, const Unit& unit,
-                     const std::function<void(int& line)>& body) {
+                     const std::function<void(int& line)>& body,
+                     const std::function<std::string()>& note) {
     int line = 0;
     return report(
-        procedure, unit, [&] { body(line); }, [&] { return " on line " + std::to_string(line); });
+        procedure, unit, [&] { body(line); },
+        [&] { return " on line " + std::to_string(line) + (note ? note() : std::string()); });
 }
 
 }  // namespace platform

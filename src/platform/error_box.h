@@ -22,8 +22,10 @@ bool guarded(const char* procedure, const Unit& unit, const std::function<void()
 
 // For procedures that carry line numbers: body keeps `line` at the number of the
 // line it is on, and the box ends with " on line N" (0 before the first one).
+// note, when given, runs only after a failure and its text ends the box.
 bool guardedWithLine(const char* procedure, const Unit& unit,
-                     const std::function<void(int& line)>& body);
+                     const std::function<void(int& line)>& body,
+                     const std::function<std::string()>& note = {});
 
 // For procedures that go on after an error: each step is guarded on its own.
 class Steps {

@@ -88,8 +88,8 @@ class PlanetPrefs : public tk::Window {
     void cmbWidgetPosition_Click();
     void sliGaugeSize_Change();
     void sliOpacity_Change();
-    // Controls whose stored value they could not take at load: Save keeps
-    // those settings until the control is changed.
+    // Controls that could neither take their stored value at load nor show
+    // another: Save keeps those settings until the control is changed.
     const std::set<std::string>& unloadedControls() const { return unloaded_; }
 
     // Buttons, link and file pickers (prefs_actions.cpp).
@@ -151,7 +151,12 @@ class PlanetPrefs : public tk::Window {
     float saved_form_height_ = 0;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
     std::set<std::string> unloaded_;
+    // The program, not the user, is setting the controls: the load copies the
+    // settings in, the mirror follows the planet. Their Click and Change still
+    // run, but must not act on the planet as if the user had chosen something.
+    bool loading_ = false;
     bool mirroring_ = false;
+    bool programSetsControls() const { return loading_ || mirroring_; }
 };
 
 // Entry points for the rest of the program.

@@ -52,6 +52,8 @@ constexpr const char* kSavedKeys[] = {
     "prefsFontItalics", "prefsFontColour", "windowLevel", "preventDragging", "opacity",
     "widgetHidden", "hidingTime", "ignoreMouse", "startup", "enableSounds", "lastSelectedTab",
     "debug", "dblClickCommand", "openFile", "defaultEditor", "maximiseFormX", "maximiseFormY",
+    // The lock positions, or a locked position would never outlive the window.
+    "landscapeHoffset", "landscapeYoffset", "portraitHoffset", "portraitYoffset",
 };
 // clang-format on
 
@@ -96,6 +98,18 @@ void loadControl(const tk::Window& window, const ControlBinding& binding) {
             window.control<tk::TextBox>(binding.control).Text(setting);
             break;
     }
+}
+
+bool showFallback(const tk::Window& window, const ControlBinding& binding) {
+    if (binding.form != F::List) return true;
+    auto& list = window.control<tk::ComboBox>(binding.control);
+    if (list.ListIndex() >= 0) return true;
+    const SettingKey* key = settingKeyOf(binding.setting);
+    if (!key) return false;
+    const int position = integerOf(key->default_value);
+    if (position < 0 || position >= list.ListCount()) return false;
+    list.ListIndex(position);
+    return true;
 }
 
 std::optional<std::string> controlText(const tk::Window& window, const ControlBinding& binding) {

@@ -42,6 +42,9 @@ extern const char* const kEditorHint;
 // Sets the control from its setting as the load does; a value the control
 // cannot take throws (error 380) and leaves the control as it was.
 void loadControl(const tk::Window& window, const ControlBinding& binding);
+// After a failed load: a list left without a selection shows the setting's
+// default instead. False when the control shows no value Save could write.
+bool showFallback(const tk::Window& window, const ControlBinding& binding);
 // The control's value as setting text; nothing when the setting must stay.
 std::optional<std::string> controlText(const tk::Window& window, const ControlBinding& binding);
 

@@ -125,9 +125,12 @@ void PlanetPrefs::sliGaugeSize_Change() {
 void PlanetPrefs::sliOpacity_Change() {
     enableSave();
     const int value = control<tk::Slider>("sliOpacity").Value();
-    planetWidget().opacity(value / 100.0);
-    // The caption promises an immediate effect: repaint now.
-    planetWidget().Widget().Refresh();
+    // The planet already shows the stored opacity, or is hidden on purpose.
+    if (!loading_) {
+        planetWidget().opacity(value / 100.0);
+        // The caption promises an immediate effect: repaint now.
+        planetWidget().Widget().Refresh();
+    }
     // A stored "19.5" shown as 20 keeps its text until the slider really moves.
     std::string& opacity = state().opacity;
     if (!standsFor(opacity, value)) opacity = std::to_string(value);
@@ -189,6 +192,12 @@ void PlanetPrefs::chkPreventDragging_Click() {
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     platform::guarded("chkWidgetHidden_Click", kUnit, [this] {
+        // A box set by the program shows a hide that already stands (or has
+        // ended): acting would restart a running countdown.
+        if (programSetsControls()) {
+            enableSave();
+            return;
+        }
         // Written at once either way: a hide outlives the window even without a Save.
         if (control<tk::CheckBox>("chkWidgetHidden").Value() != 0) {
             startTimedHide();
@@ -204,10 +213,14 @@ void PlanetPrefs::chkWidgetHidden_Click() {
 
 void PlanetPrefs::cmbAspectHidden_Click() {
     platform::guarded("cmbAspectHidden_Click", kUnit, [this] {
-        const int position = control<tk::ComboBox>("cmbAspectHidden").ListIndex();
-        const std::string& orientation = state().screenOrientation;
-        planetWidget().Hidden((position == 1 && orientation == "portrait") ||
-                              (position == 2 && orientation == "landscape"));
+        // The placement already applied the stored choice; the load must not
+        // show a planet that a timed hide keeps hidden.
+        if (!loading_) {
+            const int position = control<tk::ComboBox>("cmbAspectHidden").ListIndex();
+            const std::string& orientation = state().screenOrientation;
+            planetWidget().Hidden((position == 1 && orientation == "portrait") ||
+                                  (position == 2 && orientation == "landscape"));
+        }
         enableSave();
     });
 }

@@ -1,9 +1,13 @@
 // Filling the lists and copying the settings into the controls at load.
+#include <exception>
+#include <string>
+
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_bindings.h"
 #include "prefs/prefs_fonts.h"
 #include "settings/module_state.h"
+#include "settings/settings_keys.h"
 #include "text/numbers.h"
 
 namespace kelvara {
@@ -46,12 +50,31 @@ void PlanetPrefs::populatePrefsComboBoxes() {
 
 void PlanetPrefs::loadBoundControl(int line, const char* name) {
     // One value the control cannot take costs only that control: the error is
-    // shown, the control keeps its state and Save keeps the stored setting.
-    const bool loaded = platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {
-        at = line;
-        prefs::loadControl(*this, prefs::bindingOf(name));
-    });
-    if (loaded) {
+    // shown and the load goes on. The box says what Save will do about it, so
+    // the same box does not come back at every start; only a control that
+    // shows no value at all keeps its stored setting through Save.
+    const prefs::ControlBinding& binding = prefs::bindingOf(name);
+    const std::string stored = state().*binding.setting;
+    bool replaceable = false;
+    const bool loaded = platform::guardedWithLine(
+        "adjustPrefsControls", kUnit,
+        [&](int& at) {
+            at = line;
+            prefs::loadControl(*this, binding);
+        },
+        [&] {
+            try {
+                replaceable = prefs::showFallback(*this, binding);
+            } catch (const std::exception&) {
+                replaceable = false;
+            }
+            if (!replaceable) return std::string();
+            const SettingKey* key = settingKeyOf(binding.setting);
+            return std::string("\nThe setting ") + (key ? key->name : name) + " holds \"" + stored +
+                   "\", which the preferences cannot show. Save will replace it with the "
+                   "value shown.";
+        });
+    if (loaded || replaceable) {
         unloaded_.erase(name);
     } else {
         unloaded_.insert(name);
@@ -61,6 +84,11 @@ void PlanetPrefs::loadBoundControl(int line, const char* name) {
 void PlanetPrefs::adjustPrefsControls() {
     // Each assignment runs the control's change handler at once, so the order
     // decides what the controls finally show.
+    loading_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{loading_};
     const ModuleState& s = state();
     auto load = [this](int line, std::initializer_list<const char*> names) {
         for (const char* name : names) loadBoundControl(line, name);
@@ -74,11 +102,8 @@ void PlanetPrefs::adjustPrefsControls() {
     platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {
         at = 7;
         if (s.prefsFont.empty()) return;
-        const bool italic = s.prefsFontItalics == "true" || s.prefsFontItalics == "True" ||
-                            text::leadingNumber(s.prefsFontItalics) != 0;
-        changeFormFont(
-            *this, s.prefsFont, text::roundToInt16(text::leadingNumber(s.prefsFontSize)), italic,
-            static_cast<std::uint32_t>(text::roundToInt32(text::leadingNumber(s.prefsFontColour))));
+        changeFormFont(*this, s.prefsFont, text::roundToInt16(text::leadingNumber(s.prefsFontSize)),
+                       fontItalicSetting(s.prefsFontItalics), fontColourSetting(s.prefsFontColour));
     });
     load(8, {"txtPrefsFont", "txtPrefsFontSize"});
     load(9, {"cmbAspectHidden", "cmbWidgetPosition"});

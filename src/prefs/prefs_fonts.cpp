@@ -24,9 +24,9 @@ const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
 constexpr float kMinFont = 1;
 constexpr float kMaxFont = 200;
 
-// The classic text-to-boolean conversion: true or false in any case, or a
-// number (non-zero is true); any other text is a type mismatch.
-bool textToBoolean(const std::string& value) {
+}  // namespace
+
+bool fontItalicSetting(const std::string& value) {
     const auto first = value.find_first_not_of(" \t");
     const auto last = value.find_last_not_of(" \t");
     const std::string word =
@@ -38,13 +38,15 @@ bool textToBoolean(const std::string& value) {
     if (lower == "false") return false;
     char* end = nullptr;
     const double number = word.empty() ? 0 : std::strtod(word.c_str(), &end);
-    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(number)) {
-        throw text::typeMismatch();
-    }
+    // Any other text is upright: an error here would come back at every load
+    // and keep the Font button from ever repairing the setting.
+    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(number)) return false;
     return number != 0;
 }
 
-}  // namespace
+std::uint32_t fontColourSetting(const std::string& value) {
+    return static_cast<std::uint32_t>(text::roundToInt32(text::leadingNumber(value)));
+}
 
 std::int32_t fMulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     if (c == 0) return -1;
@@ -136,19 +138,23 @@ void PlanetPrefs::btnPrefsFont_Click() {
         control<tk::CommandButton>("btnSave").Enabled(true);
         std::string face = s.prefsFont;
         float size = text::roundToInt16(text::leadingNumber(s.prefsFontSize));
-        bool italic = textToBoolean(s.prefsFontItalics);
-        auto colour =
-            static_cast<std::uint32_t>(text::roundToInt32(text::leadingNumber(s.prefsFontColour)));
+        bool italic = fontItalicSetting(s.prefsFontItalics);
+        const std::uint32_t storedColour = fontColourSetting(s.prefsFontColour);
+        std::uint32_t colour = storedColour;
         std::int16_t weight = 0;
         bool underline = false, chosen = false;
 
         changeFont(*this, true, face, size, weight, colour, italic, underline, chosen);
+        // Cancel leaves the settings and the file as they are.
+        if (!chosen) return;
 
         const std::string sizeText = std::to_string(static_cast<int>(size));
         s.prefsFont = face;
         s.prefsFontSize = sizeText;
         s.prefsFontItalics = italic ? "True" : "False";
-        s.prefsFontColour = std::to_string(static_cast<std::int32_t>(colour));
+        // The dialog offers no colour: a stored text it cannot read stays as it is.
+        if (colour != storedColour)
+            s.prefsFontColour = std::to_string(static_cast<std::int32_t>(colour));
         // All four at once, without waiting for Save.
         if (fFExists(s.settingsFile)) {
             saveSettings({{"prefsFont", s.prefsFont},

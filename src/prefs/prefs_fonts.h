@@ -19,6 +19,12 @@ struct FontRecord {
     std::uint32_t colour = 0;
 };
 
+// The one reading of prefsFontItalics: true or false in any letter case, or a
+// number (non-zero is italic); any other text is upright.
+bool fontItalicSetting(const std::string& value);
+// The one reading of prefsFontColour: its leading decimal number.
+std::uint32_t fontColourSetting(const std::string& value);
+
 // The face the dialog always offers.
 inline constexpr const char* kDialogFace = "Centurion Light SF";
 

@@ -49,6 +49,7 @@ void PlanetPrefs::btnSave_Click() {
         }
         savestring("planetWidget", platform::appFolder() + "/planet", s.startup == "1");
         const bool written = writeSavedSettings();
+        if (written) s.gaugeSizeUnsaved = false;
         setPrefsTooltips(*this);
         adjustMainControls();
         SetFocus();

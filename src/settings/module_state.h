@@ -38,8 +38,11 @@ struct ModuleState {
     int32_t screenTopPixels = 0;
     int32_t oldScreenHeightPixels = 0;
     int32_t oldScreenWidthPixels = 0;
-    bool shiftPressed = false;
     int16_t hidingMinutes = 0;
+    // Ctrl + wheel changed gaugeSize since it was last written, and the
+    // file's text then: a hand edit made since is not overwritten.
+    bool gaugeSizeUnsaved = false;
+    std::string gaugeSizeInFile;
     std::string screenOrientation;
     std::string settingsSection = "Software\\Kelvara";
     std::string productSuffix = "\\Kelvara";

@@ -12,4 +12,13 @@ const SettingKey* settingKeys(int* count) {
     return keys;
 }
 
+const SettingKey* settingKeyOf(std::string ModuleState::*field) {
+    int count = 0;
+    const SettingKey* keys = settingKeys(&count);
+    for (int i = 0; i < count; ++i) {
+        if (keys[i].field == field) return &keys[i];
+    }
+    return nullptr;
+}
+
 }  // namespace kelvara

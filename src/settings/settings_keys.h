@@ -55,5 +55,7 @@ struct SettingKey {
 
 // The keys in read order.
 const SettingKey* settingKeys(int* count);
+// The key held in this module-state field; nullptr for none.
+const SettingKey* settingKeyOf(std::string ModuleState::*field);
 
 }  // namespace kelvara

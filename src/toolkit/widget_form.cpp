@@ -154,9 +154,9 @@ void WidgetForm::dispatchMouseUp(int button, int shift, double x, double y) {
     if (auto handler = on_mouse_up) handler(button, shift, x, y);
 }
 
-void WidgetForm::dispatchDblClick() {
+void WidgetForm::dispatchDblClick(int shift) {
     // A copy: the handler may unload this form (a reload).
-    if (auto handler = on_dbl_click) handler();
+    if (auto handler = on_dbl_click) handler(shift);
 }
 
 void WidgetForm::dispatchKeyDown(int key_code, int shift) {

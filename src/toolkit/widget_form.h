@@ -63,7 +63,8 @@ class WidgetForm {
     WidgetCollection& Widgets() { return widgets_; }
 
     // Events of the form itself.
-    std::function<void()> on_dbl_click;
+    // shift: the modifier mask held at the second click (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int shift)> on_dbl_click;
     std::function<void(int button, int shift, double x, double y)> on_mouse_move;
     std::function<void(int button, int shift, double x, double y)> on_mouse_up;
     std::function<void(int key_code, int shift)> on_key_down;
@@ -78,7 +79,7 @@ class WidgetForm {
     void dispatchMouseDown(int button, int shift, double x, double y);
     void dispatchMouseMove(int button, int shift, double x, double y);
     void dispatchMouseUp(int button, int shift, double x, double y);
-    void dispatchDblClick();
+    void dispatchDblClick(int shift);
     void dispatchKeyDown(int key_code, int shift);
     void dispatchMouseWheel(int mouse_keys, int rotation, int line_offset, double x, double y);
 

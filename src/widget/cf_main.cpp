@@ -5,7 +5,6 @@
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
-#include "prefs/planet_prefs.h"
 #include "program/program_control.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
@@ -69,7 +68,7 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const std::string& Ca
         tk::Toolkit& root = tk::Cairo();
         planetForm_ = root.createForm(Caption, 1200, 1200);
         planetForm_->RootBackColor(-1);
-        planetForm_->on_dbl_click = [this] { planetForm_DblClick(); };
+        planetForm_->on_dbl_click = [this](int s) { planetForm_DblClick(s); };
         planetForm_->on_mouse_move = [this](int b, int s, double px, double py) {
             planetForm_MouseMove(b, s, px, py);
         };
@@ -106,8 +105,10 @@ void cfMain::planetForm_MouseMove(int Button, int, double X, double Y) {
 
 void cfMain::planetForm_MouseUp(int, int, double, double) {
     platform::Steps step("planetForm_MouseUp", kUnit);
+    // Saved with the preferences open too: otherwise a drag made then is lost
+    // at the next reload or start.
     bool skip = false;
-    step([&] { skip = planetWidget().Locked() || prefsIsVisible(); });
+    step([&] { skip = planetWidget().Locked(); });
     if (skip) return;
     step([&] {
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));
@@ -123,8 +124,10 @@ void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
     platform::guarded("planetForm_KeyDown", kUnit, [&] { program().keyPress(KeyCode, Shift); });
 }
 
-void cfMain::planetForm_DblClick() {
+void cfMain::planetForm_DblClick(int Shift) {
     platform::Steps step("planetForm_DblClick", kUnit);
+    // "Double Click Enabled" and the menu's functions switch promise this.
+    if (state().gaugeFunctions != "1") return;
     const std::string& command = state().dblClickCommand;
     if (command.find_first_not_of(' ') == std::string::npos) return;
     std::string cmd;
@@ -133,8 +136,9 @@ void cfMain::planetForm_DblClick() {
         platform::Shell* shell = platform::services().shell;
         if (!shell) return;
         const std::intptr_t owner = planetForm_ ? planetForm_->hWnd() : 0;
-        if (state().shiftPressed) {
-            state().shiftPressed = false;
+        // The keys held at this click decide, never one seen earlier: a Ctrl
+        // released after a Ctrl + wheel must not turn the next double-click.
+        if (Shift != 0) {
             shell->execute(owner, "Open", state().openFile, "", platform::appFolder(),
                            platform::kShowNormal);
         } else {

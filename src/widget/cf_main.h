@@ -22,7 +22,7 @@ class cfMain {
     void InitAndShowAsFreeForm(int x, int y, int dx, int dy, const std::string& Caption);
 
   private:
-    void planetForm_DblClick();
+    void planetForm_DblClick(int Shift);
     void planetForm_MouseMove(int Button, int Shift, double X, double Y);
     void planetForm_KeyDown(int KeyCode, int Shift);
     void planetForm_MouseUp(int Button, int Shift, double X, double Y);

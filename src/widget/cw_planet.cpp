@@ -7,6 +7,7 @@
 #include "platform/error_box.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
+#include "settings/profile.h"
 #include "text/numbers.h"
 #include "text/vb_error.h"
 #include "toolkit/draw_context.h"
@@ -49,6 +50,14 @@ double configuredOpacity() {
     const double percent = text::leadingNumber(state().opacity);
     if (!(percent >= kMinOpacityPercent)) return kMinOpacityPercent / 100;  // also NaN
     return std::min(percent, kMaxOpacityPercent) / 100;
+}
+
+void saveWheelSize() {
+    ModuleState& s = state();
+    if (!s.gaugeSizeUnsaved) return;
+    s.gaugeSizeUnsaved = false;
+    if (readSetting("gaugeSize") != s.gaugeSizeInFile) return;
+    saveSetting("gaugeSize", s.gaugeSize);
 }
 
 cwPlanet& planetWidget() {
@@ -139,7 +148,10 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) 
         if (MouseKeys != tk::mousekeys::kControl) return;
         const double step = LineOffset * 0.02;
         Zoom(ZoomDirection() == "up" ? Zoom() - step : Zoom() + step);
-        state().gaugeSize = text::doubleText(planetWidget().Zoom() * 100);
+        ModuleState& s = state();
+        if (!s.gaugeSizeUnsaved) s.gaugeSizeInFile = readSetting("gaugeSize");
+        s.gaugeSize = text::doubleText(planetWidget().Zoom() * 100);
+        s.gaugeSizeUnsaved = true;
         mirrorWidgetStateInPrefs();
     });
 }

@@ -54,5 +54,8 @@ cwPlanet& planetWidget();
 // no stored text ("-1", "abc", "0") can make the planet invisible and
 // unreachable. The stored text itself is left as it is.
 double configuredOpacity();
+// Writes a size the user chose with Ctrl + wheel and has not saved yet, unless
+// the file's size was edited since (the edit wins, as at any reload).
+void saveWheelSize();
 
 }  // namespace kelvara

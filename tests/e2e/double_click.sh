@@ -43,7 +43,10 @@ double_click_runs() {
     PATH=$path start_planet
     wait_for_planet 450 356
 
-    xdotool mousemove 450 356 click --repeat 2 --delay 80 1
+    # A Ctrl + wheel first: a Ctrl let go before must not make the
+    # double-click open the file instead.
+    xdotool mousemove 450 356 keydown ctrl click 4 keyup ctrl sleep 0.3
+    xdotool click --repeat 2 --delay 80 1
     wait_until 10 "the command to run ($mode)" test -s "$out" ||
         fail "the double-click command did not run ($mode)"
     wait_until 5 "the command to finish ($mode)" grep -q '^[0-9]' "$out" ||

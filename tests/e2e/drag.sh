@@ -19,4 +19,16 @@ geometry=$(form_position)
 [ "$geometry" = "400,260" ] || fail "form is at $geometry, expected 400,260"
 wait_until 10 "the planet at its new place" planet_drawn_at 550 416 || fail "planet not drawn at 550,416"
 backdrop_at 400 300 || fail "the old place still shows the planet"
+
+# With the preferences open (a first start opens them) the release is saved
+# too, so the drag outlives a reload or a restart.
+kill "$PLANET_PID"
+wait "$PLANET_PID" 2>/dev/null
+write_settings maximiseFormX=300 maximiseFormY=200 gaugeSize=50
+start_planet
+wait_until 15 "the preferences window" prefs_shown || fail "a first start showed no preferences"
+wait_for_planet 450 356
+drag_from 450 356 20
+wait_until 10 "the position saved with the preferences open" saved ||
+    fail "with the preferences open the position stayed '$(setting maximiseFormX)','$(setting maximiseFormY)'"
 echo "PASS"

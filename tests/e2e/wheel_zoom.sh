@@ -41,4 +41,11 @@ xdotool mousemove 450 356 keydown ctrl click 4 keyup ctrl
 wait_until 10 "one notch of zoom" resized_by 24 44 || fail "Ctrl+wheel up did not enlarge by 34 px"
 xdotool keydown ctrl click 5 click 5 keyup ctrl
 wait_until 10 "one notch back" resized_by -44 -24 || fail "Ctrl+wheel down did not shrink"
+
+# The size chosen with the wheel outlives a reload like the position: F5
+# writes it first (50 % up one notch of 6 %, down two).
+wheel_size_saved() { [ "$(setting gaugeSize)" = 44 ]; }
+xdotool mousemove 450 356 key F5
+wait_until 10 "the wheel size saved" wheel_size_saved ||
+    fail "F5 left gaugeSize at '$(setting gaugeSize)', not the wheel's 44"
 echo "PASS"

@@ -176,6 +176,27 @@ TEST_F(LifecycleTest, ReloadTakesHandEditsAndDropsUnsavedValues) {
     EXPECT_EQ(planetForm().Left(), 321);
 }
 
+// A size chosen with Ctrl + wheel is kept like the position: each notch of
+// three lines adds 0.06 to the start's 0.25.
+TEST_F(LifecycleTest, AWheelSizeOutlivesReloadAndQuit) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        const char* saved;
+    } ends[] = {
+        {"F5", [] { planetForm().dispatchKeyDown(tk::keycode::kF5, 0); }, "31"},
+        {"Reload Widget", [] { menuForm().item("menuRestart").click(); }, "37"},
+        {"Close Widget", [] { Form_Unload(); }, "43"},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, 3, 50, 50);
+        e.end();
+        EXPECT_EQ(ini("gaugeSize"), e.saved);
+    }
+    EXPECT_EQ(services.process.ended, 1);
+}
+
 TEST_F(LifecycleTest, NoOldTimerFiresAfterAReload) {
     int old_ticks = 0;
     frmTimer().rotationTimer->on_tick = [&] { ++old_ticks; };

@@ -144,7 +144,45 @@ TEST_F(PrefsControlsTest, LoadShowsTheSettingsAndTheLiveControlsActOnThePlanet) 
     EXPECT_EQ(ini("gaugeSize"), "220");
 }
 
-TEST_F(PrefsControlsTest, SaveWritesTheThirtyKeysInOrderAndTheLoginEntry) {
+// What Save writes, in its order: the thirty keys, then the four lock positions.
+const std::vector<std::string> kKeysSaveWrites = {
+    "enableTooltips",
+    "enableBalloonTooltips",
+    "showTaskbar",
+    "gaugeSize",
+    "scrollWheelDirection",
+    "gaugeFunctions",
+    "planetSelection",
+    "aspectHidden",
+    "widgetPosition",
+    "widgetLandscape",
+    "widgetPortrait",
+    "prefsFont",
+    "prefsFontSize",
+    "prefsFontItalics",
+    "prefsFontColour",
+    "windowLevel",
+    "preventDragging",
+    "opacity",
+    "widgetHidden",
+    "hidingTime",
+    "ignoreMouse",
+    "startup",
+    "enableSounds",
+    "lastSelectedTab",
+    "debug",
+    "dblClickCommand",
+    "openFile",
+    "defaultEditor",
+    "maximiseFormX",
+    "maximiseFormY",
+    "landscapeHoffset",
+    "landscapeYoffset",
+    "portraitHoffset",
+    "portraitYoffset",
+};
+
+TEST_F(PrefsControlsTest, SaveWritesItsKeysInOrderAndTheLoginEntry) {
     startWith({{"planetSelection", "7"}, {"maximiseFormX", "120"}, {"maximiseFormY", "80"}});
     sli("sliGaugeSize").userValue(42);
     cmb("cmbHidingTime").userListIndex(5);
@@ -154,8 +192,7 @@ TEST_F(PrefsControlsTest, SaveWritesTheThirtyKeysInOrderAndTheLoginEntry) {
     ::rmdir((config_home + "/Kelvara").c_str());
     save();
     EXPECT_EQ(errorBoxes(), std::vector<std::string>{});
-    const auto keys = prefs::savedKeys();
-    EXPECT_EQ(keysInFile(), std::vector<std::string>(keys.begin(), keys.end()));
+    EXPECT_EQ(keysInFile(), kKeysSaveWrites);
     EXPECT_EQ(ini("gaugeSize"), "42");
     EXPECT_EQ(ini("hidingTime"), "5");
     EXPECT_EQ(ini("planetSelection"), "7");
@@ -175,6 +212,28 @@ TEST_F(PrefsControlsTest, SaveWritesTheThirtyKeysInOrderAndTheLoginEntry) {
     EXPECT_FALSE(services.startAtLogin.calls[1].enabled);
     // Save applied the settings to the widget.
     EXPECT_EQ(state().hidingMinutes, 60);
+}
+
+// The lock positions typed into the Position boxes are saved and come back.
+TEST_F(PrefsControlsTest, TheLockPositionsAreSavedAndReadAtTheNextStart) {
+    startWith({{"landscapeHoffset", "5"}});
+    const struct {
+        const char* box;
+        const char* key;
+        std::string ModuleState::*setting;
+        const char* typed;
+    } boxes[] = {{"txtLandscapeHoffset", "landscapeHoffset", &ModuleState::landscapeHoffset, "40"},
+                 {"txtLandscapeVoffset", "landscapeYoffset", &ModuleState::landscapeYoffset, "50"},
+                 {"txtPortraitHoffset", "portraitHoffset", &ModuleState::portraitHoffset, "60"},
+                 {"txtPortraitYoffset", "portraitYoffset", &ModuleState::portraitYoffset, "-70"}};
+    for (const auto& b : boxes) txt(b.box).userText(b.typed);
+    save();
+    for (const auto& b : boxes) EXPECT_EQ(ini(b.key), b.typed) << b.key;
+    reloadWidget();
+    for (const auto& b : boxes) {
+        EXPECT_EQ(state().*b.setting, b.typed) << b.key;
+        EXPECT_EQ(txt(b.box).Text(), b.typed) << b.box;
+    }
 }
 
 TEST_F(PrefsControlsTest, AFailedWriteIsReportedAndSaveStaysEnabled) {
@@ -285,6 +344,31 @@ TEST_F(PrefsControlsTest, HidingWidgetActsAndIsWrittenAtOnce) {
     EXPECT_EQ(ini("widgetHidden"), "0");
 }
 
+// Opening the preferences copies the settings into the controls; that is not
+// the user ticking "Hiding Widget *": a running hide keeps its count.
+TEST_F(PrefsControlsTest, ReopeningThePreferencesKeepsATimedHideCounting) {
+    startWith({{"hidingTime", "5"}, {"opacity", "70"}});
+    menuForm().item("mnuHideWidget").click();
+    backend.advance(55 * 60000);
+    unloadPlanetPrefs();
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(chk("chkWidgetHidden").Value(), 1);
+    EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0);
+    // Sixty minutes after the hide, not after the reopening.
+    backend.advance(5 * 60000);
+    EXPECT_FALSE(planetWidget().Hidden());
+    EXPECT_EQ(ini("widgetHidden"), "0");
+}
+
+// Nor does loading the opacity or the orientation choice show a planet that
+// its orientation hides.
+TEST_F(PrefsControlsTest, LoadingKeepsAPlanetHiddenInThisOrientation) {
+    startWith({{"aspectHidden", "2"}, {"opacity", "70"}});
+    ASSERT_EQ(state().screenOrientation, "landscape");
+    EXPECT_EQ(sli("sliOpacity").Value(), 70);
+    EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0);
+}
+
 TEST_F(PrefsControlsTest, AspectHiddenHidesInTheChosenOrientationAtOnce) {
     startWith({});
     ASSERT_EQ(state().screenOrientation, "landscape");
@@ -318,17 +402,22 @@ TEST_F(PrefsControlsTest, TheDebugHintIsNeverSavedAsTheEditor) {
     EXPECT_EQ(txt("txtDefaultEditor").Text(), "/usr/bin/vim");
 }
 
-TEST_F(PrefsControlsTest, ABadStoredValueCostsOnlyItsOwnControl) {
+// A stored value a control cannot take: the box names it and says what Save
+// will write, the load goes on, and Save then writes the value shown, so the
+// box does not come back at every start.
+TEST_F(PrefsControlsTest, ABadStoredValueIsNamedAndReplacedBySave) {
     const struct {
         const char* key;
         const char* value;
         const char* control;
         int line;
+        const char* saved;  // what the control shows: its own value or the default
     } bad[] = {
-        {"gaugeSize", "0", "sliGaugeSize", 2},
-        {"windowLevel", "7", "cmbWindowLevel", 13},
-        {"opacity", "10", "sliOpacity", 15},
-        {"hidingTime", "99", "cmbHidingTime", 16},
+        {"gaugeSize", "0", "sliGaugeSize", 2, "100"},
+        {"showTaskbar", "3", "chkShowTaskbar", 4, "0"},
+        {"windowLevel", "7", "cmbWindowLevel", 13, "1"},
+        {"opacity", "10", "sliOpacity", 15, "100"},
+        {"hidingTime", "99", "cmbHidingTime", 16, "0"},
     };
     for (const auto& b : bad) writeIni(b.key, b.value);
     startWith({{"enableSounds", "0"}, {"ignoreMouse", "1"}, {"widgetLandscape", "1"}});
@@ -338,29 +427,27 @@ TEST_F(PrefsControlsTest, ABadStoredValueCostsOnlyItsOwnControl) {
         EXPECT_EQ(boxes[i],
                   "Error 380 (Invalid property value) in procedure adjustPrefsControls "
                   "of Form planetPrefs on line " +
-                      std::to_string(bad[i].line));
-        EXPECT_TRUE(prefs().unloadedControls().contains(bad[i].control));
+                      std::to_string(bad[i].line) + "\nThe setting " + bad[i].key + " holds \"" +
+                      bad[i].value +
+                      "\", which the preferences cannot show. Save will replace it "
+                      "with the value shown.");
     }
     // The load went on: the good values around the bad ones are shown.
     EXPECT_EQ(chk("chkEnableSounds").Value(), 0);
     EXPECT_EQ(chk("chkIgnoreMouse").Value(), 1);
     EXPECT_EQ(cmb("cmbWidgetLandscape").ListIndex(), 1);
     EXPECT_EQ(chk("chkWidgetHidden").Value(), 0);
-    EXPECT_EQ(cmb("cmbHidingTime").ListIndex(), -1);
-    // The window finished loading (About text, position timer).
+    // A list that could not take its value shows the default instead of nothing.
+    EXPECT_EQ(cmb("cmbWindowLevel").Text(), "Normal");
+    EXPECT_EQ(cmb("cmbHidingTime").Text(), "1 minute");
     EXPECT_TRUE(prefs().positionTimer().Enabled());
 
-    // A Save of another change writes the bad values back as they were.
-    chk("chkEnableSounds").userValue(1);
     save();
-    for (const auto& b : bad) EXPECT_EQ(ini(b.key), b.value) << b.key;
-    EXPECT_EQ(ini("enableSounds"), "1");
+    for (const auto& b : bad) EXPECT_EQ(ini(b.key), b.saved) << b.key;
     EXPECT_EQ(fileText().find("=-1"), std::string::npos);
-    // Once the user picks a value, that one is saved.
-    cmb("cmbWindowLevel").userListIndex(0);
-    save();
-    EXPECT_EQ(ini("windowLevel"), "0");
-    EXPECT_EQ(ini("hidingTime"), "99");
+    // The next start has nothing to complain about.
+    reloadWidget();
+    EXPECT_EQ(errorBoxes().size(), std::size(bad));
 }
 
 TEST_F(PrefsControlsTest, ChangesMadeOutsideTheWindowAreNotOverwrittenBySave) {

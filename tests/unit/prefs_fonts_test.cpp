@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/module1.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_fonts.h"
 #include "settings/module_state.h"
@@ -92,28 +93,56 @@ TEST_F(FontTest, OkAppliesTheFontToTheTextAndWritesTheFourKeysAtOnce) {
     EXPECT_EQ(static_cast<tk::TextBox&>(ctl("txtPrefsFontSize")).Text(), "12");
 }
 
-TEST_F(FontTest, CancelChangesNoControlButRewritesTheKeysNormalised) {
+TEST_F(FontTest, CancelChangesNothingAndWritesNothing) {
     startWith({{"prefsFont", "arial"},
                {"prefsFontSize", "8.5pt"},
                {"prefsFontItalics", "FALSE"},
-               {"prefsFontColour", "0"}});
+               {"prefsFontColour", "abc"}});
     const std::string faceBefore = ctl("lblAsterix").FontName();
+    const std::string fileBefore = fileText();
     clickFont();  // the empty script cancels
     ASSERT_EQ(look.fonts.offered.size(), 1u);
     EXPECT_EQ(look.fonts.offered[0].pointTenths, 80);  // 8.5 to 8, half to even
     EXPECT_EQ(ctl("lblAsterix").FontName(), faceBefore);
-    EXPECT_EQ(ini("prefsFontSize"), "8");
-    EXPECT_EQ(ini("prefsFontItalics"), "False");
-    EXPECT_EQ(ini("prefsFont"), "arial");
+    EXPECT_EQ(fileText(), fileBefore);
+    EXPECT_EQ(state().prefsFontSize, "8.5pt");
+    EXPECT_EQ(state().prefsFontItalics, "FALSE");
+    EXPECT_EQ(state().prefsFontColour, "abc");
 }
 
-TEST_F(FontTest, ANonBooleanItalicFlagEndsTheClickBeforeTheDialog) {
-    startWith({{"prefsFontItalics", "sometimes"}});
-    clickFont();
-    EXPECT_TRUE(look.fonts.offered.empty());
-    ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_EQ(prompts()[0],
-              "Error 13 (Type mismatch) in procedure btnPrefsFont_Click of Form planetPrefs");
+// The window's load and the Font button read the italic flag the same way.
+TEST_F(FontTest, TheItalicFlagReadsTheSameAtLoadAndAtTheFontButton) {
+    const struct {
+        const char* stored;
+        bool italic;
+    } cases[] = {{"TRUE", true}, {"True", true}, {"false", false},     {" -1 ", true},
+                 {"0", false},   {"2.5", true},  {"sometimes", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        startWith({{"prefsFont", "Sans"}, {"prefsFontItalics", c.stored}});
+        EXPECT_EQ(ctl("lblAsterix").FontItalic(), c.italic);
+        look.fonts.offered.clear();
+        clickFont();
+        ASSERT_EQ(look.fonts.offered.size(), 1u);
+        EXPECT_EQ(look.fonts.offered[0].italic, c.italic);
+        EXPECT_TRUE(prompts().empty());
+        unloadAllForms(false);
+    }
+}
+
+// The dialog offers no colour: OK keeps a stored colour it cannot read as a
+// number rather than writing "0" over it.
+TEST_F(FontTest, OkKeepsAColourTextItCannotRead) {
+    for (const char* colour : {"abc", "&H00FF00"}) {
+        SCOPED_TRACE(colour);
+        startWith({{"prefsFontColour", colour}});
+        look.fonts.answers.push_back(platform::FontChoice{"DejaVu Sans", 100});
+        clickFont();
+        EXPECT_EQ(ini("prefsFont"), "DejaVu Sans");
+        EXPECT_EQ(ini("prefsFontColour"), colour);
+        EXPECT_EQ(state().prefsFontColour, colour);
+        unloadAllForms(false);
+    }
 }
 
 TEST_F(FontTest, AnEmptyFaceFromTheDialogBecomesTheDefaultFace) {

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "app/module1.h"
+#include "menu/menu_form.h"
+#include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/geometry.h"
@@ -80,30 +83,81 @@ TEST_F(FormInputTest, MouseUpIsSkippedWhenLockedButNotWhenMouseIgnored) {
     EXPECT_EQ(ini("maximiseFormX"), "300");
 }
 
-TEST_F(FormInputTest, ShiftOrCtrlMakesTheNextDoubleClickOpenTheFile) {
+// The preferences window open or not, a drag is where the next start puts the planet.
+TEST_F(FormInputTest, ADragWithThePreferencesOpenOutlivesAReload) {
+    makeProgramPreferencesAvailable();
+    ASSERT_TRUE(prefsIsVisible());
+    drag(50, 60, 80, 40);
+    planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 80, 40);
+    EXPECT_EQ(ini("maximiseFormX"), "130");
+    EXPECT_EQ(ini("maximiseFormY"), "180");
+    reloadWidget();
+    EXPECT_EQ(planetForm().Left(), 130);
+    EXPECT_EQ(planetForm().Top(), 180);
+}
+
+// The keys held at the double-click decide: Shift (or Ctrl) opens the file,
+// none runs the command. A key pressed and let go before does not count.
+TEST_F(FormInputTest, TheDoubleClicksOwnKeysChooseFileOrCommand) {
     state().dblClickCommand = "calc";
     state().openFile = "/home/u/notes.txt";
     const struct {
-        int key, shift;
-    } presses[] = {
-        {tk::keycode::kShift, 0}, {'A', tk::shiftmask::kCtrl}, {'B', tk::shiftmask::kAlt}};
-    for (const auto& p : presses) {
+        const char* name;
+        std::function<void()> before;
+        int held;
+        const char* verb;
+    } cases[] = {
+        {"plain", [] {}, 0, "runas"},
+        {"Shift held", [] {}, tk::shiftmask::kShift, "Open"},
+        {"Ctrl held", [] {}, tk::shiftmask::kCtrl, "Open"},
+        {"after Ctrl + wheel",
+         [] {
+             planetForm().dispatchKeyDown(tk::keycode::kControl, tk::shiftmask::kCtrl);
+             planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, 3, 50, 50);
+         },
+         0, "runas"},
+        {"after a Shift press", [] { planetForm().dispatchKeyDown(tk::keycode::kShift, 1); }, 0,
+         "runas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         services.shell.calls.clear();
-        planetForm().dispatchKeyDown(p.key, p.shift);
-        planetForm().dispatchDblClick();
-        planetForm().dispatchDblClick();
-        ASSERT_EQ(services.shell.calls.size(), 2u);
-        EXPECT_EQ(services.shell.calls[0].verb, "Open");
-        EXPECT_EQ(services.shell.calls[0].file, "/home/u/notes.txt");
+        c.before();
+        planetForm().dispatchDblClick(c.held);
+        ASSERT_EQ(services.shell.calls.size(), 1u);
+        EXPECT_EQ(services.shell.calls[0].verb, c.verb);
+        EXPECT_EQ(services.shell.calls[0].file,
+                  std::string(c.verb) == "Open" ? "/home/u/notes.txt" : "calc");
         EXPECT_EQ(services.shell.calls[0].directory, app_folder);
-        EXPECT_EQ(services.shell.calls[1].verb, "runas");
-        EXPECT_EQ(services.shell.calls[1].file, "calc");
-        EXPECT_FALSE(state().shiftPressed);
     }
-    // A plain key clears the flag.
-    planetForm().dispatchKeyDown(tk::keycode::kShift, 0);
-    planetForm().dispatchKeyDown('Q', 0);
-    EXPECT_FALSE(state().shiftPressed);
+}
+
+// "Double Click Enabled" unticked or the functions switched off: a
+// double-click does nothing, with or without Shift.
+TEST_F(FormInputTest, DoubleClickRunsNothingWhileFunctionsAreOff) {
+    state().dblClickCommand = "calc";
+    state().openFile = "/home/u/notes.txt";
+    const struct {
+        const char* functions;
+        bool runs;
+    } cases[] = {{"1", true}, {"0", false}, {"", false}, {"true", false}, {" 1", false}};
+    for (const auto& c : cases) {
+        state().gaugeFunctions = c.functions;
+        for (int held : {0, int(tk::shiftmask::kShift)}) {
+            services.shell.calls.clear();
+            planetForm().dispatchDblClick(held);
+            EXPECT_EQ(services.shell.calls.size(), c.runs ? 1u : 0u)
+                << '"' << c.functions << "\" shift " << held;
+        }
+    }
+    // The menu's switch reaches the planet.
+    menuForm().item("mnuSwitchOff").click();
+    services.shell.calls.clear();
+    planetForm().dispatchDblClick(0);
+    EXPECT_TRUE(services.shell.calls.empty());
+    menuForm().item("mnuTurnFunctionsOn").click();
+    planetForm().dispatchDblClick(0);
+    EXPECT_EQ(services.shell.calls.size(), 1u);
 }
 
 TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
@@ -122,7 +176,7 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
     for (const auto& c : cases) {
         services.shell.calls.clear();
         state().dblClickCommand = c.command;
-        planetForm().dispatchDblClick();
+        planetForm().dispatchDblClick(0);
         if (!c.run) {
             EXPECT_TRUE(services.shell.calls.empty()) << c.command;
             continue;
@@ -135,13 +189,11 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
     ::unsetenv("SYSTEMROOT");
 }
 
-TEST_F(FormInputTest, EmptyCommandIgnoresAPendingShiftToo) {
+TEST_F(FormInputTest, EmptyCommandIgnoresShiftToo) {
     state().dblClickCommand = "";
     state().openFile = "/home/u/notes.txt";
-    planetForm().dispatchKeyDown(tk::keycode::kShift, 1);
-    planetForm().dispatchDblClick();
+    planetForm().dispatchDblClick(tk::shiftmask::kShift);
     EXPECT_TRUE(services.shell.calls.empty());
-    EXPECT_TRUE(state().shiftPressed);
 }
 
 TEST_F(FormInputTest, F5ReloadsWithoutASecondMessageLoop) {

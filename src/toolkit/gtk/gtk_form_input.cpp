@@ -25,7 +25,7 @@ double GtkFormPeer::formY(double y_root) const {
 // form (and destroy this peer) from inside the call.
 bool GtkFormPeer::onButtonPress(GdkEventButton* event) {
     if (event->type == GDK_2BUTTON_PRESS) {
-        if (event->button == 1) form_.dispatchDblClick();
+        if (event->button == 1) form_.dispatchDblClick(gtk::shiftMask(event->state));
         return true;
     }
     if (event->type != GDK_BUTTON_PRESS) return true;
