@@ -47,11 +47,11 @@ done
 is_backdrop "$E2E_DIR/about.png" 723 540 || fail "something left of the centred overlay"
 is_backdrop "$E2E_DIR/about.png" 1197 540 || fail "something right of the centred overlay"
 # The version line: dark text in the card's plain band (x 300 to 466, y 100
-# to 190 of the card), none in the band's first part.
+# to 190 of the card), none left of the band (the subtitle ends at x 280).
 darkest() { "$CONVERT" "$E2E_DIR/about.png" -crop "$1" -colorspace Gray -format '%[fx:minima]' info:; }
 awk -v v="$(darkest 166x90+1025+305)" 'BEGIN { exit !(v < 0.3) }' ||
     fail "no version line in the card's band"
-awk -v v="$(darkest 40x90+985+305)" 'BEGIN { exit !(v > 0.6) }' ||
+awk -v v="$(darkest 15x90+1010+305)" 'BEGIN { exit !(v > 0.6) }' ||
     fail "the version line runs left out of its band"
 
 xdotool mousemove 985 552 click 3

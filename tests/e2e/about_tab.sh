@@ -37,7 +37,7 @@ v=$(darkest "$E2E_DIR/uncovered.png" "$cover_left" $((text_top + 4)) 6 $rows)
 is_light "$v" || fail "text runs under the scroll-bar cover (darkest $v)"
 
 # On the panel's caption row the cover comes back over the scroll bar.
-xdotool mousemove $((x + 300)) $((y + (1150 + 200) / 15))
+xdotool mousemove $((x + 300)) $((y + (1150 + 200) / 15)) sleep 0.2 mousemove $((x + 304)) $((y + 92))
 sleep 0.5
 screenshot "$E2E_DIR/covered.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/covered.png" "$E2E_SHOTS/about-tab-covered.png"

@@ -184,13 +184,16 @@ void ControlWidget::keepTextClear() {
     auto* view = static_cast<Gtk::TextView*>(main_);
     const Control* cover = box.TextClearOf();
     int margin = 0;
-    int view_x = 0, view_y = 0;
-    if (cover && view->translate_coordinates(*outer_, 0, 0, view_x, view_y)) {
+    if (cover) {
         // Both lie in one container: the cover's left edge inside the box.
+        // Allocations count from the nearest widget with a window of its own
+        // (known before either is realised).
+        const Gtk::Allocation view_area = view->get_allocation();
+        const int origin = outer_->get_has_window() ? 0 : outer_->get_allocation().get_x();
+        const int view_right = view_area.get_x() - origin + view_area.get_width();
         const int cover_left = peer_.px(cover->Left()) - peer_.px(box.Left());
-        const int view_right = view_x + view->get_allocated_width();
         margin = std::clamp(view_right - cover_left + kTextGapPx, 0,
-                            std::max(0, view->get_allocated_width() - 1));
+                            std::max(0, view_area.get_width() - 1));
     }
     if (view->get_right_margin() != margin) view->set_right_margin(margin);
 }
