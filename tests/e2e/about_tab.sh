@@ -43,5 +43,13 @@ screenshot "$E2E_DIR/covered.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/covered.png" "$E2E_SHOTS/about-tab-covered.png"
 v=$(darkest "$E2E_DIR/covered.png" "$cover_left" $((text_top + 4)) $((box_right - cover_left)) $rows)
 is_light "$v" || fail "the cover does not hide the scroll bar (darkest $v)"
+# Over the cover it goes away, and the pointer may then use the scroll bar
+# under it: resting there keeps the bar shown.
+xdotool mousemove $((box_right - 14)) $((text_top + 60)) sleep 0.2 mousemove $((box_right - 4)) $((text_top + 62)) \
+    sleep 0.2 mousemove $((box_right - 3)) $((text_top + 64))
+sleep 0.5
+screenshot "$E2E_DIR/on-bar.png"
+v=$(darkest "$E2E_DIR/on-bar.png" $((box_right - 8)) $((text_top + 4)) 8 $rows)
+awk -v v="$v" 'BEGIN { exit !(v < 0.6) }' || fail "the cover came back over the scroll bar (darkest $v)"
 alive "$PLANET_PID" || fail "the planet ended"
 echo "PASS"

@@ -512,8 +512,12 @@ void ControlWidget::connectMouse(Gtk::Widget& source, bool swallow) {
         [this, swallow](GdkEventMotion* e) { return onMotion(e, swallow); }, false));
     // After the widget's own handling: a move over a control is not also a
     // move over the frame or window that holds it, as on the classic runtime.
-    connections_.push_back(
-        source.signal_motion_notify_event().connect([](GdkEventMotion*) { return true; }, true));
+    // That holds for a text box's scroll bar too (its non-client area there).
+    for (Gtk::Widget* stop : {&source, outer_}) {
+        connections_.push_back(
+            stop->signal_motion_notify_event().connect([](GdkEventMotion*) { return true; }, true));
+        if (outer_ == &source) break;
+    }
 }
 
 void ControlWidget::twipsAt(double x_root, double y_root, float& x, float& y) const {
