@@ -32,7 +32,8 @@ bool report(const char* procedure, const Unit& unit, const std::function<void()>
         body();
         return true;
     } catch (const text::VbError& e) {
-        show(errorText(e.number(), e.what(), procedure, unit) + tail());
+        const std::string detail = e.detail().empty() ? "" : "\n\n" + e.detail();
+        show(errorText(e.number(), e.what(), procedure, unit) + tail() + detail);
     } catch (const std::bad_alloc&) {
         show(errorText(7, "Out of memory", procedure, unit) + tail());
     } catch (const std::exception& e) {

@@ -110,6 +110,13 @@ struct Services {
 Services& services();
 void installServices(const Services& s);
 
+// The native window (a GtkWindow* under GTK) that message boxes and file
+// pickers belong to, so the window manager keeps them above it. The toolkit's
+// driver tells which one; the dialogs ask. Null for none.
+using DialogOwner = void* (*)();
+void setDialogOwner(DialogOwner owner);
+void* dialogOwner();
+
 // The program's title, used by message boxes that have none of their own.
 inline constexpr const char* kAppTitle = "Kelvara";
 

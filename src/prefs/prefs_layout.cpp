@@ -262,7 +262,10 @@ const tk::LayoutRow kRows[] = {
     {Btn, "btnAboutDebugInfo", -1, "fraAbout", 6720, 1140, 1440, 360, "Debug &Info."},
     {Btn, "btnDonate", -1, "fraAbout", 6720, 1560, 1440, 360, "&Donate"},
     {Txt, "txtAboutText", -1, "fraAbout", 240, 2100, 8160, 6300, "",
-     {.back_color = tk::syscolor::kButtonFace, .multi_line = true, .scroll_bars = 2}},
+     {.back_color = tk::syscolor::kButtonFace,
+      .multi_line = true,
+      .scroll_bars = 2,
+      .text_clear_of = "fraScrollbarCover"}},
     {Fra, "fraScrollbarCover", -1, "fraAbout", 7980, 2115, 420, 6270, "", kBorderless},
 
     // Under the panels.

@@ -78,6 +78,7 @@ void PlanetPrefs::connectMouseMoves() {
         c.on_mouse_move = [&c](int, int, float, float) { showPrefsBalloon(c); };
     }
     on_mouse_move = [this](int, int, float, float) { showScrollbarCover(true); };
+    on_pointer_over = [](tk::Control* over) { prefsPointerOver(over); };
     auto hideCover = [this](int, int, float, float) { showScrollbarCover(false); };
     control<tk::TextBox>("txtAboutText").on_mouse_move = hideCover;
     control<tk::Frame>("fraScrollbarCover").on_mouse_move = hideCover;

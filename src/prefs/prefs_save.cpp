@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_bindings.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "settings/settings_keys.h"
@@ -37,6 +38,25 @@ bool writeSavedSettings() {
     return saveSettings(writes);
 }
 
+// One line for each saved value the settings file cannot store, naming the
+// key and the box it came from, so the user knows what to correct.
+std::string unstorableValues() {
+    std::string lines;
+    for (const char* key : prefs::savedKeys()) {
+        std::string ModuleState::*field = fieldOf(key);
+        if (settings::storableValue(state().*field)) continue;
+        std::string from;
+        for (const prefs::ControlBinding& binding : prefs::controlBindings()) {
+            if (binding.setting == field) from = std::string(" (") + binding.control + ")";
+        }
+        if (!lines.empty()) lines += "\n";
+        lines += "The setting \"" + std::string(key) + "\"" + from +
+                 " holds a line break, which the settings file cannot store; the file "
+                 "was left as it was.";
+    }
+    return lines;
+}
+
 }  // namespace
 
 void PlanetPrefs::btnSave_Click() {
@@ -54,7 +74,7 @@ void PlanetPrefs::btnSave_Click() {
         adjustMainControls();
         SetFocus();
         // Save stays enabled: the changes are not on disk.
-        if (!written) throw text::pathFileAccessError();
+        if (!written) throw text::pathFileAccessError().withDetail(unstorableValues());
         control<tk::CommandButton>("btnSave").Enabled(false);
     });
 }

@@ -166,6 +166,10 @@ std::string_view breakBeforeAppend(std::string_view content, std::string_view eo
 
 }  // namespace
 
+bool storableValue(std::string_view value) {
+    return writableValue(value);
+}
+
 std::string profileValueFromText(std::string_view content, std::string_view section,
                                  std::string_view key) {
     if (isUtf16(content)) return "";

@@ -53,6 +53,10 @@ std::optional<std::string> profileTextAfterWrites(std::string_view content,
                                                   std::string_view section,
                                                   std::span<const ProfileWrite> writes);
 
+// False for a value no write accepts: it holds a line break or a NUL, which
+// would end the line early and change the file's structure.
+bool storableValue(std::string_view value);
+
 // "" when the file, section or key is missing or the file cannot be read.
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key);

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace text {
 
@@ -12,9 +13,17 @@ class VbError : public std::runtime_error {
     VbError(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
     int number() const { return number_; }
+    // Said on lines of its own under the error box's text: which value or
+    // field failed, when the classic text alone leaves the user guessing.
+    const std::string& detail() const { return detail_; }
+    VbError& withDetail(std::string detail) {
+        detail_ = std::move(detail);
+        return *this;
+    }
 
   private:
     int number_;
+    std::string detail_;
 };
 
 inline VbError invalidProcedureCall() {

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/forms/control.h"
 #include "toolkit/widget_form.h"
 
 namespace tk {
+
+namespace {
+// The live tooltip windows (a balloon and the planet's tip at most), for
+// the plain tooltips that give way to a balloon of their own control.
+std::vector<TooltipWindow*>& liveTips() {
+    static std::vector<TooltipWindow*> tips;
+    return tips;
+}
+}  // namespace
 
 TooltipWindow::TooltipWindow(Backend& backend, std::intptr_t tool, TooltipLook look,
                              int initialDelayMs, int visibleTimeMs)
@@ -23,28 +34,46 @@ TooltipWindow::TooltipWindow(Backend& backend, std::intptr_t tool, TooltipLook l
         visible_.Enabled(false);
         setShown(false);
     };
+    liveTips().push_back(this);
     peer_ = backend.createTooltipPeer(*this);
 }
 
 TooltipWindow::~TooltipWindow() {
+    std::erase(liveTips(), this);
     initial_.Enabled(false);
     visible_.Enabled(false);
     peer_.reset();
 }
 
+TooltipWindow* TooltipWindow::forTool(std::intptr_t tool) {
+    if (tool == 0) return nullptr;
+    for (TooltipWindow* tip : liveTips()) {
+        if (tip->tool_ == tool) return tip;
+    }
+    return nullptr;
+}
+
+bool plainTipShows(const Control& control) {
+    return !control.ToolTipText().empty() && !TooltipWindow::forTool(control.hWnd());
+}
+
 void TooltipWindow::pointerEntered() {
+    inside_ = true;
     if (shown_ || initial_.Enabled()) return;
     initial_.Enabled(true);
 }
 
 void TooltipWindow::pointerLeft() {
+    inside_ = false;
     initial_.Enabled(false);
     visible_.Enabled(false);
     setShown(false);
 }
 
 void TooltipWindow::pointerPressed() {
+    // Hidden until the pointer leaves and comes back; it is still inside.
     pointerLeft();
+    inside_ = true;
 }
 
 void TooltipWindow::setShown(bool on) {

@@ -10,6 +10,7 @@
 namespace tk {
 
 class Backend;
+class Control;
 class TooltipWindow;
 
 // How a tooltip looks. Colours are COLORREF values, -1 for the system colour.
@@ -59,7 +60,12 @@ class TooltipWindow {
     int VisibleTime() const { return visible_.Interval(); }
     bool Shown() const { return shown_; }
     bool Armed() const { return initial_.Enabled() || visible_.Enabled(); }
+    // Between pointerEntered and pointerLeft (or a press).
+    bool PointerInside() const { return inside_; }
     TooltipPeer* peer() const { return peer_.get(); }
+
+    // The tooltip window built for this tool, or nullptr.
+    static TooltipWindow* forTool(std::intptr_t tool);
 
     // Driver entry points: the pointer in the tool.
     void pointerEntered();
@@ -74,8 +80,14 @@ class TooltipWindow {
     Timer initial_;
     Timer visible_;
     bool shown_ = false;
+    bool inside_ = false;
     std::unique_ptr<TooltipPeer> peer_;
 };
+
+// Whether a control's plain tooltip may show: it has one, and no tooltip
+// window (a balloon) is built for the control itself. One tip at a time; the
+// balloon says more.
+bool plainTipShows(const Control& control);
 
 // The toolkit's shared tooltip: its Widget carries the font every toolkit
 // tooltip is drawn with; a tracked widget's ToolTip text shows while the

@@ -42,6 +42,14 @@ void WidgetForm::Move(double x, double y) {
     if (peer_) peer_->moved();
 }
 
+void WidgetForm::Resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    // The peer measures the painted part anew at the next paint.
+    if (peer_) peer_->invalidate();
+}
+
 void WidgetForm::nativeMoved(double x, double y) {
     left_ = x;
     top_ = y;

@@ -40,6 +40,8 @@ class WidgetForm {
     void nativeMoved(double x, double y);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // A new client size in pixels; what is painted outside it is cut away.
+    void Resize(int width, int height);
     bool Visible() const { return visible_; }
     void Show();
     void Hide();

@@ -92,6 +92,13 @@ class Window : public MouseEvents, public TwipsGeometry<Window> {
     }
 
     // Events (mouse events: MouseEvents, twips in the client area).
+    // Before any MouseMove of the window (nullptr) or of one of its controls:
+    // what the pointer is over now, for what depends on the whole window
+    // (one tooltip at a time).
+    std::function<void(Control*)> on_pointer_over;
+    void pointerOverControl(Control* control) {
+        if (auto copy = on_pointer_over) copy(control);
+    }
     std::function<void()> on_resize;
     std::function<void()> on_move;
     std::function<void()> on_window_state;
@@ -105,6 +112,7 @@ class Window : public MouseEvents, public TwipsGeometry<Window> {
     void dispatchClose() { Unload(); }
 
   private:
+    void pointerOver() override { pointerOverControl(nullptr); }
     Backend& backend();
 
     std::string name_;

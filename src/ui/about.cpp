@@ -19,6 +19,11 @@ void aboutClickEvent() {
         ModuleState& s = state();
         tk::WidgetForm* form = formHost().aboutForm();
         if (!form || !s.aboutWidget) throw text::objectNotSet();
+        // As large as the card it shows, which is wider than the window the
+        // overlay is created with; without the picture it keeps its size.
+        if (cairo_surface_t* card = tk::Cairo().imageList().Surface("about")) {
+            form->Resize(cairo_image_surface_get_width(card), cairo_image_surface_get_height(card));
+        }
         // Centred on the primary display, which need not start at (0, 0).
         const tk::Rect origin = tk::Cairo().primaryDisplay();
         form->Move(origin.x + s.screenWidthPixels / 2.0 - form->Width() / 2.0,

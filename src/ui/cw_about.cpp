@@ -1,6 +1,7 @@
 #include "ui/cw_about.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/error_box.h"
@@ -69,7 +70,10 @@ void cwAbout::Draw(tk::DrawContext& cc, double dx, double dy, double alpha) {
     const double visible = form ? std::min<double>(dx, form->Width()) : dx;
     const double end = kTextInnerSpace + cc.TextWidth(version);
     if (end > visible - kVersionMargin) left = visible - kVersionMargin - end;
-    cc.DrawText(left, 0, dx + 350, dy - 390, version, false, 0, kTextInnerSpace, true, alpha);
+    // Wide fonts (monospace) make the spaces alone wider than the box: the box
+    // grows to hold the line, which would otherwise wrap the version away.
+    const double width = std::max(dx + 350, std::ceil(end + kTextInnerSpace) + 1);
+    cc.DrawText(left, 0, width, dy - 390, version, false, 0, kTextInnerSpace, true, alpha);
 }
 
 void cwAbout::W_MouseDown(int, int, double, double) {
@@ -82,10 +86,13 @@ void cwAbout::W_MouseDown(int, int, double, double) {
 void cwAbout::tmrFadeIn_Timer() {
     platform::guarded("tmrFadeIn_Timer", kUnit, [&] {
         if (tk::WidgetForm* form = W.Form()) form->Show();
+        const bool was_opaque = mOpacity >= 1;
         opacity(mOpacity + kFadeStep);
         if (mOpacity >= 1) {
             opacity(1);
             tmrFadeIn->Enabled(false);
+            // The last step is painted too, or the card stays at 95 %.
+            if (!was_opaque) W.Refresh();
         } else {
             W.Refresh();
         }

@@ -3,6 +3,7 @@
 #include "platform/error_box.h"
 #include "text/vb_error.h"
 #include "toolkit/forms/forms.h"
+#include "toolkit/tooltip.h"
 #include "ui/tooltips.h"
 
 namespace kelvara {
@@ -214,11 +215,29 @@ void setPrefsTooltips(tk::Window& prefs) {
     });
 }
 
+void prefsPointerOver(const tk::Control* control) {
+    tk::TooltipWindow* tip = currentToolTip();
+    if (!tip || !tip->PointerInside()) return;
+    const std::intptr_t tool = tip->tool();
+    if (control && control->hWnd() == tool) return;
+    bool in_panel = false;
+    for (const tk::Control* c = control ? control->Container() : nullptr; c && !in_panel;
+         c = c->Container()) {
+        in_panel = c->hWnd() == tool;
+    }
+    if (in_panel && control->ToolTipText().empty()) return;
+    tip->pointerLeft();
+}
+
 void showPrefsBalloon(const tk::Control& control) {
     const BalloonHelp* help = balloonHelpFor(control.Name());
     if (!help || state().*help->setting != "1") return;
     CreateToolTip(control.hWnd(), help->text, kInformationIcon, help->title, -1, -1, false, true,
                   kWrapLength, kInitialDelayMs, kVisibleTimeMs);
+    // The move is over the control: a balloon sent away by the pointer
+    // going elsewhere comes back now.
+    tk::TooltipWindow* tip = currentToolTip();
+    if (tip && tip->tool() == control.hWnd() && !tip->PointerInside()) tip->pointerEntered();
 }
 
 }  // namespace kelvara

@@ -27,5 +27,10 @@ void setPrefsTooltips(tk::Window& prefs);
 // A mouse move over a control with balloon help: its balloon when the setting
 // that governs it is "1".
 void showPrefsBalloon(const tk::Control& control);
+// The pointer moved over a control of the preferences window (nullptr: the
+// window's background). One tip at a time: a balloon goes when the pointer
+// leaves its control or panel, or rests on a control inside the panel that
+// has a plain tooltip of its own; it comes back when the pointer returns.
+void prefsPointerOver(const tk::Control* control);
 
 }  // namespace kelvara

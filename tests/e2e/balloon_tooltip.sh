@@ -1,7 +1,9 @@
 #!/bin/bash
 # Resting the pointer on a panel of the preferences window shows its balloon
 # help after 600 ms; leaving the panel hides it. The General panel's balloon
-# follows enableBalloonTooltips.
+# follows enableBalloonTooltips. With plain tooltips on too, one tip shows at
+# a time: over a control its plain tip alone, and the balloon goes when the
+# pointer leaves the panel for the Save button.
 # With "wm" (and "composited") it runs under openbox (with xcompmgr).
 . "$(dirname "$0")/lib.sh"
 start_xvfb
@@ -13,10 +15,11 @@ prefs_shown() { [ -n "$(prefs_window)" ]; }
 more_windows() { [ "$(toplevel_count)" -gt "$before" ]; }
 as_before() { [ "$(toplevel_count)" -eq "$before" ]; }
 
-# run BALLOONS: a first start opens the preferences window on the General tab;
-# the pointer then rests inside the General panel, below its caption.
+# run BALLOONS [TOOLTIPS]: a first start opens the preferences window on the
+# General tab; the pointer then rests inside the General panel, below its caption.
 run() {
-    write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 enableBalloonTooltips="$1"
+    write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 enableBalloonTooltips="$1" \
+        enableTooltips="${2:-0}"
     start_planet
     wait_until 20 "the preferences window" prefs_shown || fail "no preferences window"
     sleep 1
@@ -45,4 +48,29 @@ wait_until 10 "the preferences window to go" sh -c '! xdotool search --onlyvisib
 run 0
 sleep 2
 as_before || fail "a balloon appeared over the General panel with enableBalloonTooltips=0"
+kill "$PLANET_PID"
+wait "$PLANET_PID" 2>/dev/null
+wait_until 10 "the preferences window to go" sh -c '! xdotool search --onlyvisible --name "^Kelvara Preferences$" >/dev/null 2>&1' ||
+    fail "the preferences window stayed"
+
+one_more() { [ "$(toplevel_count)" -eq $((before + 1)) ]; }
+# rest_on X Y NAME: the pointer rests there (two small moves) for 1.5 s, then
+# exactly one tip is up.
+rest_on() {
+    xdotool mousemove "$1" "$2" sleep 0.1 mousemove $(($1 + 3)) $(($2 + 1))
+    sleep 1.5
+    screenshot "$E2E_DIR/$3.png"
+    [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/$3.png" "$E2E_SHOTS/one-tip-$3.png"
+    one_more || fail "over $3: $(($(toplevel_count) - before)) tips instead of one"
+}
+run 1 1
+wait_until 5 "the balloon" more_windows || fail "no balloon over the General panel"
+sleep 0.5
+one_more || fail "over the panel: $(($(toplevel_count) - before)) tips instead of one"
+# "Double Click Enabled *" at (2850, 1420) twips, its plain tip instead of the balloon.
+rest_on $((X + 230)) $((Y + 104)) checkbox
+# "&Save" under the panel at (5980, 4722) twips: its own tip, no balloon.
+rest_on $((X + 440)) $((Y + 326)) save
+xdotool mousemove 1800 1000
+wait_until 5 "the tips to hide" as_before || fail "a tip stayed after the pointer left"
 echo "PASS"

@@ -90,6 +90,17 @@ sleep 0.3
 xdotool key End type '!'
 wait_until 5 "user text" seen "txt from code!" || fail "typing raised no Change"
 
+# Lines copied from the multi-line box and pasted into the one-line box lose
+# their breaks there.
+xdotool mousemove $(centre txtAbout) click 1
+sleep 0.3
+xdotool key ctrl+a ctrl+c
+xdotool mousemove $(centre txtName) click 1
+sleep 0.3
+xdotool key End ctrl+v
+wait_until 5 "pasted text" seen "txt from code!Line 1Line 2Line 3" ||
+    fail "the pasted lines kept their breaks: $(grep '^txt' "$OUT" | tail -1)"
+
 # A click near the slider's right end moves it and raises Change, then Click.
 read -r sx sy sw sh <<<"$(rect sliSize)"
 xdotool mousemove $((sx + sw - 8)) $((sy + sh / 2)) click 1

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "toolkit/toolkit.h"
 #include "ui/about.h"
 #include "ui/cw_about.h"
 #include "widget/cf_main.h"
@@ -33,27 +39,39 @@ class AboutOverlayTest : public ProgramTest {
     bool anyFadeRunning() { return about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled(); }
 };
 
-TEST_F(AboutOverlayTest, OpensCentredOnThePrimaryDisplay) {
+TEST_F(AboutOverlayTest, OpensAtItsPictureSizeCentredOnThePrimaryDisplay) {
     backend.display_list = {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};
     state().screenWidthPixels = 1920;
     state().screenHeightPixels = 1080;
     EXPECT_FALSE(form().Visible());
     aboutClickEvent();
     EXPECT_TRUE(form().Visible());
-    EXPECT_DOUBLE_EQ(form().Left(), 1920 + 960 - 175);
-    EXPECT_DOUBLE_EQ(form().Top(), 540 - 337.5);
+    // The whole card shows: the stand-in picture is 100 x 100.
+    EXPECT_EQ(form().Width(), 100);
+    EXPECT_EQ(form().Height(), 100);
+    EXPECT_DOUBLE_EQ(form().Left(), 1920 + 960 - 50);
+    EXPECT_DOUBLE_EQ(form().Top(), 540 - 50);
     EXPECT_GE(tk::HeadlessBackend::peerOf(form())->prepared, 1);
 }
 
-TEST_F(AboutOverlayTest, FadeInAndOutEachPaintNineteenTimesThenStop) {
+TEST_F(AboutOverlayTest, FadeInEndsWithAnOpaquePaintFadeOutHides) {
     aboutClickEvent();
     EXPECT_TRUE(about().show());
-    EXPECT_EQ(runFades(), 19);
-    EXPECT_EQ(about().opacity(), 1.0);
+    // The opacity each repaint was asked for at, tick by tick.
+    std::vector<double> painted;
+    for (int t = 0; t < 5000 && anyFadeRunning(); t += 20) {
+        const int before = paints();
+        backend.advance(20);
+        if (paints() > before) painted.push_back(about().opacity());
+    }
+    ASSERT_EQ(painted.size(), 20u);  // 0.05 ... 0.95, then the opaque card
+    EXPECT_NEAR(painted.front(), 0.05, 1e-9);
+    EXPECT_NEAR(painted[18], 0.95, 1e-9);
+    EXPECT_EQ(painted.back(), 1.0);
     EXPECT_FALSE(anyFadeRunning());
     EXPECT_TRUE(form().Visible());
 
-    form().dispatchMouseDown(2, 0, 100, 100);  // any button closes it
+    form().dispatchMouseDown(2, 0, 50, 50);  // any button closes it
     EXPECT_EQ(runFades(), 19);
     EXPECT_EQ(about().opacity(), 0.0);
     EXPECT_FALSE(anyFadeRunning());
@@ -111,6 +129,50 @@ TEST_F(AboutOverlayTest, PictureAndVersionShareTheAlpha) {
     cairo_surface_destroy(s);
     EXPECT_EQ(cwAbout::versionText().substr(0, 124), std::string(124, ' '));
     EXPECT_EQ(cwAbout::versionText().substr(124, 8), "version ");
+}
+
+// The version line on the real card: one line in the card's plain band (right
+// of x 300, y 105 to 185), ending inside the window, whatever the font.
+TEST_F(AboutOverlayTest, VersionLineStaysInsideTheCardAtAnyFont) {
+    const std::string card = std::string(KELVARA_APP_DIR) + "/Resources/images/about.png";
+    tk::Cairo().imageList().AddImage("about", card);
+    cairo_surface_t* bare = cairo_image_surface_create_from_png(card.c_str());
+    ASSERT_EQ(cairo_surface_status(bare), CAIRO_STATUS_SUCCESS);
+    const int card_width = cairo_image_surface_get_width(bare);
+    for (const char* font : {"times new roman", "DejaVu Sans", "monospace", "DejaVu Sans Mono"}) {
+        SCOPED_TRACE(font);
+        state().prefsFont = font;
+        aboutClickEvent();
+        runFades();
+        ASSERT_EQ(form().Width(), card_width);
+        cairo_surface_t* shot = tk::HeadlessBackend::render(form());
+        cairo_surface_flush(shot);
+        // Pixels the version line changed.
+        int changed = 0, left = card_width, right = -1, top = form().Height(), bottom = -1;
+        for (int y = 0; y < form().Height(); ++y) {
+            const auto* a = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(shot) + y * cairo_image_surface_get_stride(shot));
+            const auto* b = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(bare) + y * cairo_image_surface_get_stride(bare));
+            for (int x = 0; x < card_width; ++x) {
+                if (a[x] == b[x]) continue;
+                ++changed;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        cairo_surface_destroy(shot);
+        EXPECT_GT(changed, 50);
+        EXPECT_GE(left, 250);
+        EXPECT_LT(right, card_width - 4);
+        EXPECT_GE(top, 100);
+        EXPECT_LE(bottom, 190);
+        form().dispatchMouseDown(1, 0, 10, 10);
+        runFades();
+    }
+    cairo_surface_destroy(bare);
 }
 
 }  // namespace

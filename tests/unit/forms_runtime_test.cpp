@@ -316,6 +316,38 @@ TEST_F(FormsRuntime, UserEditsRaiseEventsWithoutEchoAndRespectDisabledAndLocked)
     EXPECT_EQ(events, 4);
 }
 
+TEST_F(FormsRuntime, OneLineBoxesDropTypedOrPastedLineBreaks) {
+    window.Show();
+    auto* peer = HeadlessBackend::peerOf(window);
+    auto& one_line = window.add<TextBox>("txtCommand");
+    auto& multi_line = window.control<TextBox>("txtAbout");
+    multi_line.Locked(false);
+    const struct {
+        TextBox* box;
+        const char* typed;
+        const char* kept;
+        int changes;  // Change events
+    } cases[] = {
+        {&one_line, "xdg-open\r\n~/notes.txt", "xdg-open~/notes.txt", 1},
+        {&one_line, "a\rb\nc\n", "abc", 1},
+        {&one_line, "\r\n", "", 0},  // only a break: the box stays empty
+        {&multi_line, "line 1\r\nline 2", "line 1\r\nline 2", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->Text("");
+        int changes = 0;
+        c.box->on_change = [&] { ++changes; };
+        peer->changes.clear();
+        EXPECT_TRUE(HeadlessWindowPeer::userType(*c.box, c.typed));
+        EXPECT_EQ(c.box->Text(), c.kept);
+        EXPECT_EQ(changes, c.changes);
+        // A widget that showed the breaks is given the text without them.
+        const bool told = !peer->changes.empty();
+        EXPECT_EQ(told, c.box == &one_line && c.changes > 0);
+    }
+}
+
 TEST_F(FormsRuntime, AWindowGetsItsNativeSideOnlyAtItsFirstShow) {
     window.Caption("Kelvara Preferences");
     window.Move(1000, 2000, 9090, 10000);

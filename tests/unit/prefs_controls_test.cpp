@@ -257,6 +257,34 @@ TEST_F(PrefsControlsTest, AFailedWriteIsReportedAndSaveStaysEnabled) {
     EXPECT_FALSE(saveEnabled());
 }
 
+TEST_F(PrefsControlsTest, APastedLineBreakNeverBlocksSave) {
+    startWith({{"dblClickCommand", "gnome-calculator"}});
+    txt("txtDblClickCommand").userText("xdg-open\r\n~/a");  // pasted
+    save();
+    EXPECT_TRUE(errorBoxes().empty());
+    EXPECT_EQ(ini("dblClickCommand"), "xdg-open~/a");
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(PrefsControlsTest, AValueTheFileCannotHoldIsNamedInTheSaveErrorBox) {
+    startWith({{"openFile", "/home/user/old.txt"}});
+    const std::string before = fileText();
+    // A file name may hold a line break; the picker puts it in as it is.
+    txt("txtOpenFile").Text("/home/user/two\nlines.txt");
+    save();
+    ASSERT_EQ(errorBoxes().size(), 1u);
+    const std::string box = errorBoxes()[0];
+    const std::string classic =
+        "Error 75 (Path/File access error) in procedure btnSave_Click of Form planetPrefs";
+    EXPECT_EQ(box.substr(0, classic.size()), classic);
+    const std::string named = box.substr(classic.size());
+    EXPECT_NE(named.find("\"openFile\""), std::string::npos) << box;
+    EXPECT_NE(named.find("txtOpenFile"), std::string::npos) << box;
+    EXPECT_EQ(named.find("dblClickCommand"), std::string::npos) << box;
+    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(saveEnabled());
+}
+
 TEST_F(PrefsControlsTest, WidgetPositionByPercentTurnsOffAndGreysTheLocks) {
     startWith({{"widgetLandscape", "1"},
                {"widgetPortrait", "1"},

@@ -110,5 +110,70 @@ TEST_F(PrefsTooltipsTest, PlainTooltipsAreFilledOrEmptiedAtLoad) {
     EXPECT_EQ(ctl("imgAboutClicked").ToolTipText(), "");
 }
 
+// One tip at a time. The pointer rests 600 ms at each step; the General
+// panel's balloon follows enableBalloonTooltips, the plain tips enableTooltips.
+TEST_F(PrefsTooltipsTest, APanelBalloonShowsOnlyWhileThePointerIsInItsPanelAndNoPlainTip) {
+    const struct {
+        const char* tooltips;
+        const char* control;  // nullptr: the window's background
+        int index;
+        bool balloon;
+    } steps[] = {
+        {"1", "fraGeneral", -1, true},
+        {"1", "lblGeneralTab", 0, true},        // inside, no tip of its own
+        {"1", "chkGaugeFunctions", -1, false},  // its plain tip shows instead
+        {"1", "fraGeneral", -1, true},          // back in the panel
+        {"1", "btnSave", -1, false},            // out of the panel
+        {"1", "fraGeneral", -1, true},
+        {"1", "lblAsterix", -1, false},
+        {"1", "fraGeneral", -1, true},
+        {"1", nullptr, -1, false},
+        {"1", "fraGeneral", -1, true},
+        // Without plain tips a control inside the panel keeps the balloon.
+        {"0", "fraGeneral", -1, true},
+        {"0", "chkGaugeFunctions", -1, true},
+        {"0", "btnCancel", -1, false},
+    };
+    const char* started = "";
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.tooltips) + " " + (step.control ? step.control : "window"));
+        if (std::string(started) != step.tooltips) {
+            if (*started) unloadAllForms(false);
+            startWith(step.tooltips, "1");
+            started = step.tooltips;
+        }
+        if (step.control) {
+            ctl(step.control, step.index).dispatchMouseMove(0, 0, 30, 30);
+        } else {
+            planetPrefs().dispatchMouseMove(0, 0, 30, 30);
+        }
+        backend.advance(600);
+        const tk::TooltipWindow* tip = currentToolTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->tool(), ctl("fraGeneral").hWnd());
+        EXPECT_EQ(tip->Shown(), step.balloon);
+    }
+}
+
+TEST_F(PrefsTooltipsTest, APlainTipGivesWayToTheControlsOwnBalloon) {
+    startWith("1", "1");
+    for (const char* name : {"chkEnableResizing", "txtPrefsFontCurrentSize"}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(ctl(name).ToolTipText().empty());
+        DestroyToolTip();
+        EXPECT_TRUE(tk::plainTipShows(ctl(name)));
+        hover(name);
+        EXPECT_FALSE(tk::plainTipShows(ctl(name)));
+        // Other controls keep theirs.
+        EXPECT_TRUE(tk::plainTipShows(ctl("btnSave")));
+    }
+    // Not while the balloon's setting keeps it away.
+    unloadAllForms(false);
+    startWith("1", "0");
+    DestroyToolTip();
+    hover("txtPrefsFontCurrentSize");
+    EXPECT_TRUE(tk::plainTipShows(ctl("txtPrefsFontCurrentSize")));
+}
+
 }  // namespace
 }  // namespace kelvara

@@ -8,10 +8,9 @@ namespace platform {
 
 namespace {
 
-GtkWindow* (*g_dialog_parent)() = nullptr;
-
+// The owner the toolkit's driver names is a GtkWindow here.
 GtkWindow* dialogParent() {
-    return g_dialog_parent ? g_dialog_parent() : nullptr;
+    return static_cast<GtkWindow*>(dialogOwner());
 }
 
 struct BoxIcon {
@@ -37,10 +36,6 @@ BoxIcon iconOf(int style) {
 }
 
 }  // namespace
-
-void setDialogParent(GtkWindow* (*parent)()) {
-    g_dialog_parent = parent;
-}
 
 int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string& title) {
     bool yes_no = (style & 0x0F) == msgbox::kYesNo;

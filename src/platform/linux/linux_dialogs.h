@@ -1,13 +1,7 @@
 #pragma once
 #include "platform/services.h"
 
-typedef struct _GtkWindow GtkWindow;
-
 namespace platform {
-
-// The window a message box belongs to (kept above it by the window manager);
-// the forms binder installs it. Null for none.
-void setDialogParent(GtkWindow* (*parent)());
 
 // Message boxes as modal GTK message dialogs; the file picker as a GTK file
 // chooser that accepts names that do not exist yet.

@@ -66,6 +66,10 @@ void Control::BorderStyle(int style) {
     if (assign(border_style_, style)) changed(Aspect::Border);
 }
 
+void Control::pointerOver() {
+    window_.pointerOverControl(this);
+}
+
 std::intptr_t Control::hWnd() const {
     WindowPeer* peer = window_.peer();
     return peer ? peer->controlHandle(*this) : 0;

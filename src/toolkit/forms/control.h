@@ -116,6 +116,8 @@ class Control : public MouseEvents, public TwipsGeometry<Control> {
     }
 
   private:
+    void pointerOver() override;
+
     Window& window_;
     ControlKind kind_;
     std::string name_;

@@ -127,7 +127,26 @@ void TextBox::NativeEditMenu(bool on) {
     if (assign(native_edit_menu_, on)) changed(Aspect::Behaviour);
 }
 
+void TextBox::TextClearOf(const Control* cover) {
+    if (assign(text_clear_of_, cover)) changed(Aspect::Behaviour);
+}
+
+std::string withoutLineBreaks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r' && c != '\n') kept += c;
+    }
+    return kept;
+}
+
 void TextBox::userText(const std::string& text) {
+    if (!multi_line_ && text.find_first_of("\r\n") != std::string::npos) {
+        // A one-line box holds one line: a pasted break would reach the
+        // settings file, which cannot store it. The widget shows it without.
+        Text(withoutLineBreaks(text));
+        return;
+    }
     // The widget already shows it: store without telling the driver.
     if (text == Text()) return;
     storeUserText(text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/forms/control.h"
@@ -82,6 +83,9 @@ class ComboBox : public Control {
     int list_index_ = -1;
 };
 
+// The text with every CR and LF removed: what a one-line box keeps.
+std::string withoutLineBreaks(std::string_view text);
+
 class TextBox : public Control {
   public:
     static constexpr ControlKind kKind = ControlKind::TextBox;
@@ -103,7 +107,12 @@ class TextBox : public Control {
     // window's own menu instead of the box's edit menu.
     bool NativeEditMenu() const { return native_edit_menu_; }
     void NativeEditMenu(bool on);
-    // The user edited the text: the model follows and raises Change.
+    // A control of the same container laid over the box's right side (a
+    // frame hiding its scroll bar): the text wraps before its left edge.
+    const Control* TextClearOf() const { return text_clear_of_; }
+    void TextClearOf(const Control* cover);
+    // The user edited the text: the model follows and raises Change. A
+    // one-line box drops line breaks (typed or pasted).
     void userText(const std::string& text);
 
   private:
@@ -112,6 +121,7 @@ class TextBox : public Control {
     bool locked_ = false;
     int alignment_ = 0;
     bool native_edit_menu_ = true;
+    const Control* text_clear_of_ = nullptr;
 };
 
 // A horizontal track bar.

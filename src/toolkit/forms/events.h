@@ -27,11 +27,17 @@ class MouseEvents {
         raise(on_mouse_down, button, shift, x, y);
     }
     void dispatchMouseMove(int button, int shift, float x, float y) {
+        pointerOver();
         raise(on_mouse_move, button, shift, x, y);
     }
     void dispatchMouseUp(int button, int shift, float x, float y) {
         raise(on_mouse_up, button, shift, x, y);
     }
+
+  protected:
+    virtual ~MouseEvents() = default;
+    // Before each mouse move: the window learns what the pointer is over.
+    virtual void pointerOver() {}
 };
 
 // Assigns and reports whether anything changed (same value: no event).

@@ -92,6 +92,7 @@ Control& create(Window& window, const LayoutRow& row, Control* container,
 
 void buildControls(Window& window, std::span<const LayoutRow> rows,
                    const LayoutDefaults& defaults) {
+    std::vector<std::pair<TextBox*, std::string_view>> covered;
     for (const LayoutRow& row : rows) {
         Control& c = create(window, row, containerOf(window, row.container), defaults);
         const LayoutProps& p = row.props;
@@ -107,6 +108,18 @@ void buildControls(Window& window, std::span<const LayoutRow> rows,
         if (p.fore_color) c.ForeColor(*p.fore_color);
         if (p.back_color) c.BackColor(*p.back_color);
         c.ToolTipText(std::string(p.tooltip));
+        if (!p.text_clear_of.empty() && c.Kind() == ControlKind::TextBox) {
+            covered.emplace_back(static_cast<TextBox*>(&c), p.text_clear_of);
+        }
+    }
+    // The covering control comes later in the table (it stacks above the box).
+    for (const auto& [box, cover] : covered) {
+        Control* found = window.Controls().find(cover, -1);
+        if (!found || found->Container() != box->Container()) {
+            throw std::logic_error("layout: no control " + std::string(cover) + " beside " +
+                                   box->Name());
+        }
+        box->TextClearOf(found);
     }
 }
 

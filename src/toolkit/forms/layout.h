@@ -31,6 +31,9 @@ struct LayoutProps {
     bool multi_line = false;                    // text box
     int scroll_bars = 0;                        // 2 = vertical
     bool locked = false;
+    // Text box: a later control of the same container laid over the box's
+    // right side (a frame hiding its scroll bar); the text wraps before it.
+    std::string_view text_clear_of{};
     std::string_view picture{};  // PNG or JPEG, relative to LayoutDefaults::folder
     bool stretch = false;
 };

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/linux/linux_dialogs.h"
+#include "platform/services.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
 #include "toolkit/gtk/tooltip_popup.h"
@@ -13,7 +13,7 @@ namespace tk {
 
 GtkBackend::GtkBackend() {
     // Message boxes belong to the forms window the user works in.
-    platform::setDialogParent(&GtkWindowPeer::dialogParent);
+    platform::setDialogOwner([]() -> void* { return GtkWindowPeer::dialogParent(); });
 }
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {

@@ -13,7 +13,9 @@
 #include <gtkmm/scale.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
+#include <gtkmm/tooltip.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/forms/access_keys.h"
@@ -22,6 +24,7 @@
 #include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
+#include "toolkit/tooltip.h"
 
 namespace tk::gtk {
 
@@ -37,6 +40,9 @@ class Applying {
     bool& flag_;
     bool old_;
 };
+
+// Space between wrapped text and a control covering the box's right side.
+constexpr int kTextGapPx = 4;
 
 float xalignOf(int alignment) {
     return alignment == 1 ? 1.0f : alignment == 2 ? 0.5f : 0.0f;
@@ -169,6 +175,27 @@ void ControlWidget::buildTextBox() {
     scrolled->add(*view);
     outer_ = scrolled;
     main_ = view;
+    connections_.push_back(
+        view->signal_size_allocate().connect([this](Gtk::Allocation&) { keepTextClear(); }, true));
+}
+
+void ControlWidget::keepTextClear() {
+    auto& box = static_cast<TextBox&>(control_);
+    auto* view = static_cast<Gtk::TextView*>(main_);
+    const Control* cover = box.TextClearOf();
+    int margin = 0;
+    if (cover) {
+        // Both lie in one container: the cover's left edge inside the box.
+        // Allocations count from the nearest widget with a window of its own
+        // (known before either is realised).
+        const Gtk::Allocation view_area = view->get_allocation();
+        const int origin = outer_->get_has_window() ? 0 : outer_->get_allocation().get_x();
+        const int view_right = view_area.get_x() - origin + view_area.get_width();
+        const int cover_left = peer_.px(cover->Left()) - peer_.px(box.Left());
+        margin = std::clamp(view_right - cover_left + kTextGapPx, 0,
+                            std::max(0, view_area.get_width() - 1));
+    }
+    if (view->get_right_margin() != margin) view->set_right_margin(margin);
 }
 
 void ControlWidget::applyAll() {
@@ -203,11 +230,8 @@ void ControlWidget::apply(Aspect aspect) {
             peer_.styleChanged();
             break;
         case Aspect::ToolTip:
-            if (control_.ToolTipText().empty()) {
-                outer_->set_has_tooltip(false);
-            } else {
-                outer_->set_tooltip_text(shownText(control_.ToolTipText()));
-            }
+            // The text is given when GTK asks (onQueryTooltip).
+            outer_->set_has_tooltip(!control_.ToolTipText().empty());
             break;
         case Aspect::Border:
             applyBorder();
@@ -328,6 +352,7 @@ void ControlWidget::applyBehaviour() {
                 static_cast<Gtk::ScrolledWindow*>(outer_)->set_policy(
                     bars & 1 ? Gtk::POLICY_ALWAYS : Gtk::POLICY_NEVER,
                     bars & 2 ? Gtk::POLICY_ALWAYS : Gtk::POLICY_AUTOMATIC);
+                keepTextClear();
             } else {
                 auto* entry = static_cast<Gtk::Entry*>(main_);
                 entry->set_editable(!box.Locked());
@@ -396,8 +421,18 @@ void ControlWidget::focus() {
 
 // ---- input ----
 
+bool ControlWidget::onQueryTooltip(const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
+    // One tip at a time: a balloon of the control's own wins.
+    if (!plainTipShows(control_)) return false;
+    tooltip->set_text(shownText(control_.ToolTipText()));
+    return true;
+}
+
 void ControlWidget::connectInput() {
-    auto token = peer_.token();
+    connections_.push_back(outer_->signal_query_tooltip().connect(
+        [this](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
+            return onQueryTooltip(tooltip);
+        }));
     switch (control_.Kind()) {
         case ControlKind::Label:
         case ControlKind::Frame:
@@ -414,47 +449,55 @@ void ControlWidget::connectInput() {
             break;
         case ControlKind::CheckBox: {
             auto* check = static_cast<Gtk::CheckButton*>(main_);
-            connections_.push_back(check->signal_toggled().connect([this, check] {
-                if (applying_) return;
+            connections_.push_back(check->signal_toggled().connect(fromUser([this, check] {
                 check->set_inconsistent(false);
                 static_cast<CheckBox&>(control_).userValue(check->get_active() ? 1 : 0);
-            }));
+            })));
             connectMouse(*main_, false);
             break;
         }
         case ControlKind::ComboBox: {
             auto* combo = static_cast<Gtk::ComboBoxText*>(main_);
-            connections_.push_back(combo->signal_changed().connect([this, combo] {
-                if (applying_) return;
+            connections_.push_back(combo->signal_changed().connect(fromUser([this, combo] {
                 static_cast<ComboBox&>(control_).userListIndex(combo->get_active_row_number());
-            }));
+            })));
             connectMouse(*main_, false);
             break;
         }
         case ControlKind::TextBox:
             if (buffer_) {
-                connections_.push_back(buffer_->signal_changed().connect([this] {
-                    if (applying_) return;
-                    static_cast<TextBox&>(control_).userText(buffer_->get_text());
-                }));
+                connections_.push_back(buffer_->signal_changed().connect(fromUser(
+                    [this] { static_cast<TextBox&>(control_).userText(buffer_->get_text()); })));
             } else {
                 auto* entry = static_cast<Gtk::Entry*>(main_);
-                connections_.push_back(entry->signal_changed().connect([this, entry] {
-                    if (applying_) return;
+                keepOneLine(*entry);
+                connections_.push_back(entry->signal_changed().connect(fromUser([this, entry] {
                     static_cast<TextBox&>(control_).userText(entry->get_text());
-                }));
+                })));
             }
             connectMouse(*main_, false);
             break;
         case ControlKind::Slider:
-            connections_.push_back(adjustment_->signal_value_changed().connect([this] {
-                if (applying_) return;
+            connections_.push_back(adjustment_->signal_value_changed().connect(fromUser([this] {
                 static_cast<Slider&>(control_).userValue(
                     static_cast<int>(std::lround(adjustment_->get_value())));
-            }));
+            })));
             connectMouse(*main_, false);
             break;
     }
+}
+
+void ControlWidget::keepOneLine(Gtk::Entry& entry) {
+    // GTK keeps pasted line breaks in an entry (and shows them as glyphs); the
+    // break-free text is inserted in their place, where the cursor expects it.
+    connections_.push_back(entry.signal_insert_text().connect(
+        [&entry](const Glib::ustring& text, int* position) {
+            if (text.raw().find_first_of("\r\n") == std::string::npos) return;
+            const std::string kept = withoutLineBreaks(text.raw());
+            entry.insert_text(kept, static_cast<int>(kept.size()), *position);
+            g_signal_stop_emission_by_name(entry.gobj(), "insert-text");
+        },
+        false));
 }
 
 void ControlWidget::connectMouse(Gtk::Widget& source, bool swallow) {
@@ -467,6 +510,14 @@ void ControlWidget::connectMouse(Gtk::Widget& source, bool swallow) {
         [this, swallow](GdkEventButton* e) { return onRelease(e, swallow); }, false));
     connections_.push_back(source.signal_motion_notify_event().connect(
         [this, swallow](GdkEventMotion* e) { return onMotion(e, swallow); }, false));
+    // After the widget's own handling: a move over a control is not also a
+    // move over the frame or window that holds it, as on the classic runtime.
+    // That holds for a text box's scroll bar too (its non-client area there).
+    for (Gtk::Widget* stop : {&source, outer_}) {
+        connections_.push_back(
+            stop->signal_motion_notify_event().connect([](GdkEventMotion*) { return true; }, true));
+        if (outer_ == &source) break;
+    }
 }
 
 void ControlWidget::twipsAt(double x_root, double y_root, float& x, float& y) const {

@@ -10,9 +10,11 @@
 
 namespace Gtk {
 class Adjustment;
+class Entry;
 class Frame;
 class Label;
 class TextBuffer;
+class Tooltip;
 }  // namespace Gtk
 
 namespace tk {
@@ -46,11 +48,24 @@ class ControlWidget {
   private:
     void build();
     void buildTextBox();
+    // A multi-line box's text wraps before the control said to cover its
+    // right side.
+    void keepTextClear();
     void connectInput();
+    void keepOneLine(Gtk::Entry& entry);
+    // A widget signal handler for a user edit: skipped while a model value is
+    // applied, when the widget's signals are ours (echo suppression).
+    template <class Edit>
+    auto fromUser(Edit edit) {
+        return [this, edit] {
+            if (!applying_) edit();
+        };
+    }
     void connectMouse(Gtk::Widget& source, bool swallow_presses);
     bool onPress(GdkEventButton* event, bool swallow);
     bool onRelease(GdkEventButton* event, bool swallow);
     bool onMotion(GdkEventMotion* event, bool swallow);
+    bool onQueryTooltip(const Glib::RefPtr<Gtk::Tooltip>& tooltip);
     // Pointer position in twips inside the control.
     void twipsAt(double x_root, double y_root, float& x, float& y) const;
     void applyCaption();
