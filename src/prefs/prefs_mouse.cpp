@@ -39,13 +39,14 @@ void PlanetPrefs::connectTabIcons() {
             clicked.Visible(true);
         };
         icon.on_mouse_down = press;
-        // General keeps its pressed look after a click; its pressed picture
-        // must then open the tab again, or General could not be reopened.
+        // The press hides the plain icon: the pressed picture takes a press
+        // that still arrives there (a quick second click).
         clicked.on_mouse_down = press;
         // The release belongs to the icon that was pressed, as the classic
         // runtime captures the mouse; the press hid that icon, so a native
         // toolkit may deliver the release to the pressed picture or the
-        // button frame under the pointer instead.
+        // button frame under the pointer instead. The tab switch shows the
+        // plain icon again: only the shown tab's bordered frame marks it.
         auto release = [this, &tab](int, int, float, float) {
             if (pressed_tab_ != &tab) return;
             pressed_tab_ = nullptr;
@@ -55,14 +56,6 @@ void PlanetPrefs::connectTabIcons() {
         clicked.on_mouse_up = release;
         control<tk::Frame>(tab.buttonFrame).on_mouse_up = release;
     }
-    // General alone keeps its pressed look after a click.
-    auto& general = control<tk::Image>("imgGeneral");
-    auto& generalClicked = control<tk::Image>("imgGeneralClicked");
-    general.on_click = [&general, &generalClicked] {
-        general.Visible(false);
-        generalClicked.Visible(true);
-    };
-    generalClicked.on_click = general.on_click;
 }
 
 void PlanetPrefs::connectMouseMoves() {

@@ -146,7 +146,7 @@ TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
     EXPECT_GT(prefs().Height(), sounds);
 }
 
-TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
+TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) {
     startWith({});
     for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
         auto& icon = ctl(tab.icon);
@@ -155,24 +155,22 @@ TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
         EXPECT_FALSE(icon.Visible());
         EXPECT_TRUE(clicked.Visible());
         icon.dispatchMouseUp(kRight, 0, 10, 10);
-        EXPECT_TRUE(icon.Visible());
-        EXPECT_FALSE(clicked.Visible());
         icon.dispatchClick();
-        const bool general = std::string(tab.name) == "general";
-        EXPECT_EQ(icon.Visible(), !general) << tab.name;
-        EXPECT_EQ(clicked.Visible(), general) << tab.name;
+        // After the click every icon, General included, shows its plain
+        // picture, and only the shown tab's button is bordered.
+        for (const prefs::PrefsTab& other : prefs::prefsTabs()) {
+            EXPECT_TRUE(ctl(other.icon).Visible()) << tab.name << " " << other.name;
+            EXPECT_FALSE(ctl(other.clickedIcon).Visible()) << tab.name << " " << other.name;
+            EXPECT_EQ(ctl(other.buttonFrame).BorderStyle(), &other == &tab ? 1 : 0)
+                << tab.name << " " << other.name;
+        }
     }
-    // General, left pressed-looking by its click, opens again from its
-    // pressed picture (the plain one is hidden) and keeps the look.
-    clickIcon(*prefs::findTab("position"));
-    auto& generalClicked = ctl("imgGeneralClicked");
-    ASSERT_TRUE(generalClicked.Visible());
-    generalClicked.dispatchMouseDown(kLeft, 0, 10, 10);
-    generalClicked.dispatchMouseUp(kLeft, 0, 10, 10);
-    generalClicked.dispatchClick();
-    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraGeneral"});
-    EXPECT_TRUE(generalClicked.Visible());
-    EXPECT_FALSE(ctl("imgGeneral").Visible());
+    // General, then About: General no longer looks pressed.
+    clickIcon(*prefs::findTab("general"));
+    clickIcon(*prefs::findTab("about"));
+    EXPECT_FALSE(ctl("imgGeneralClicked").Visible());
+    EXPECT_TRUE(ctl("imgGeneral").Visible());
+    EXPECT_EQ(ctl("fraGeneralButton").BorderStyle(), 0);
 
     // The release belongs to the pressed icon wherever it arrives: at the
     // pressed picture or the button frame, once.
