@@ -10,7 +10,10 @@
 #include "prefs/prefs_tabs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "toolkit/forms/caption_label.h"
+#include "toolkit/forms/controls.h"
 #include "toolkit/geometry.h"
+#include "toolkit/headless/headless_window_peer.h"
 #include "widget/cf_main.h"
 
 namespace kelvara {
@@ -190,6 +193,88 @@ TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) 
     EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraFonts"});
 }
 
+TEST_F(PrefsTest, TabIconsAreKeyboardButtonsInTheirRowOrder) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    auto& peer = *static_cast<tk::HeadlessWindowPeer*>(prefs().peer());
+    // Classic key codes: 32 Space, 13 Enter, 37 Left, 39 Right.
+    const struct {
+        const char* from;
+        int key, shift;
+        const char* shown;  // null: the key is not used
+    } cases[] = {
+        {"imgSounds", 32, 0, "fraSounds"},
+        {"imgWindow", 13, 0, "fraWindow"},
+        // The row: General, Config., Fonts, Sounds, Position, Development, Window, About.
+        {"imgSounds", 39, 0, "fraPosition"},
+        {"imgSounds", 37, 0, "fraFonts"},
+        {"imgAbout", 39, 0, "fraGeneral"},
+        {"imgGeneral", 37, 0, "fraAbout"},
+        {"imgConfig", 32, 1, nullptr},
+        {"imgConfig", 65, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        clickIcon(*prefs::findTab("development"));
+        auto& icon = static_cast<tk::Image&>(ctl(c.from));
+        EXPECT_TRUE(icon.TabStop()) << c.from;
+        EXPECT_EQ(icon.dispatchKeyDown(c.key, c.shift), c.shown != nullptr) << c.from << c.key;
+        const std::string shown = c.shown ? c.shown : "fraDevelopment";
+        EXPECT_EQ(visiblePanels(), std::vector<std::string>{shown}) << c.from << c.key;
+        if (!c.shown) continue;
+        // The focus follows to the icon of the tab shown.
+        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+            if (shown == tab.panel) {
+                EXPECT_EQ(peer.focused, &ctl(tab.icon)) << c.from << c.key;
+            }
+        }
+    }
+    // The pressed pictures are no stops of their own.
+    EXPECT_FALSE(static_cast<tk::Image&>(ctl("imgSoundsClicked")).TabStop());
+}
+
+TEST_F(PrefsTest, ControlsWithoutCaptionsAreNamedByTheLabelBesideThem) {
+    startWith({});
+    const struct {
+        const char* control;
+        const char* label;
+    } cases[] = {
+        {"cmbWindowLevel", "Window Level :"},
+        {"cmbHidingTime", "Hiding :"},  // below the group's note, in its caption's group
+        {"sliOpacity", "Opacity:"},
+        {"txtDblClickCommand", "DblClick Command :"},
+        {"cmbWidgetLandscape", "Widget Locked in Landscape:"},
+        {"txtPortraitYoffset", "Portrait Top Y pos :"},
+        {"imgSounds", "Sounds"},  // the caption under the icon
+        {"imgConfig", "Config."},
+    };
+    for (const auto& c : cases) {
+        const tk::Label* label = tk::captionLabelFor(ctl(c.control));
+        ASSERT_NE(label, nullptr) << c.control;
+        EXPECT_EQ(label->Caption(), c.label) << c.control;
+    }
+    // Every list, box and slider a user can reach has one.
+    for (const auto& control : prefs().Controls()) {
+        switch (control->Kind()) {
+            case tk::ControlKind::ComboBox:
+            case tk::ControlKind::TextBox:
+            case tk::ControlKind::Slider:
+                EXPECT_NE(tk::captionLabelFor(*control), nullptr) << control->key();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+TEST_F(PrefsTest, EscapeClosesTheWindowLikeClose) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    EXPECT_FALSE(prefs().dispatchKeyDown(32, 0));
+    EXPECT_TRUE(planetPrefsLoaded());
+    EXPECT_TRUE(prefs().dispatchKeyDown(27, 0));
+    EXPECT_FALSE(planetPrefsLoaded());
+}
+
 TEST_F(PrefsTest, IsVisibleOnlyForAShownNormalWindowAndNeverLoadsOne) {
     startWith({});
     unloadPlanetPrefs();
@@ -240,25 +325,33 @@ TEST_F(PrefsTest, OpeningPlacesTheWindowAndShowsIt) {
     }
 }
 
-TEST_F(PrefsTest, MenuCommandRestoresAMinimisedWindowAndLeavesOthersAlone) {
+TEST_F(PrefsTest, MenuCommandPresentsAnOpenWindowWhereverItIs) {
     startWith({{"formXPos", "3000"}, {"formYPos", "2000"}});
     makeProgramPreferencesAvailable();
     PlanetPrefs& w = prefs();
-    // Visible: nothing changes, not even a stale stored position.
+    auto& peer = *static_cast<tk::HeadlessWindowPeer*>(w.peer());
+    // Visible (maybe buried): brought forward where the user put it, not
+    // moved back to a stale stored position.
     w.dispatchMoved(4500, 3000);
+    int presented = peer.presented;
     makeProgramPreferencesAvailable();
     EXPECT_FLOAT_EQ(w.Left(), 4500);
-    // Minimised: restored and put at the saved position.
+    EXPECT_EQ(peer.presented, presented + 1);
+    // Minimised: restored, put at the saved position and brought forward.
     w.dispatchWindowState(1);
+    presented = peer.presented;
     menuForm().item("mnuProgramPreferences").click();
     EXPECT_EQ(w.WindowState(), 0);
     EXPECT_FLOAT_EQ(w.Left(), 3000);
-    // Maximised: nothing.
+    EXPECT_GT(peer.presented, presented);
+    // Maximised: brought forward as it is.
     w.dispatchWindowState(2);
     w.dispatchMoved(0, 0);
+    presented = peer.presented;
     makeProgramPreferencesAvailable();
     EXPECT_EQ(w.WindowState(), 2);
     EXPECT_FLOAT_EQ(w.Left(), 0);
+    EXPECT_EQ(peer.presented, presented + 1);
 }
 
 TEST_F(PrefsTest, FirstStartOpensTheWindow) {

@@ -47,6 +47,7 @@ class ControlWidget {
     void build();
     void buildTextBox();
     void connectInput();
+    void nameForReaders();
     void connectMouse(Gtk::Widget& source, bool swallow_presses);
     bool onPress(GdkEventButton* event, bool swallow);
     bool onRelease(GdkEventButton* event, bool swallow);
