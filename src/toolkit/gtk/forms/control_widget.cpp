@@ -118,6 +118,12 @@ void ControlWidget::nameForReaders() {
     if (isPicture(control_.Kind())) atk_object_set_role(accessible, ATK_ROLE_PUSH_BUTTON);
 }
 
+ControlWidget::~ControlWidget() {
+    for (sigc::connection& c : connections_) c.disconnect();
+    // The widgets outlive this object until the window is destroyed from idle.
+    if (inner_) inner_->paint_under = nullptr;
+}
+
 void ControlWidget::build() {
     switch (control_.Kind()) {
         case ControlKind::Label: {
