@@ -252,12 +252,16 @@ TEST_F(PrefsTest, ControlsWithoutCaptionsAreNamedByTheLabelBesideThem) {
         ASSERT_NE(label, nullptr) << c.control;
         EXPECT_EQ(label->Caption(), c.label) << c.control;
     }
-    // Every list, box and slider a user can reach has one.
+    // The About text has none beside or under it (the "Target" row above it
+    // is not its caption): its group's caption names it.
+    EXPECT_EQ(tk::captionLabelFor(ctl("txtAboutText")), nullptr);
+    // Every other list, box and slider has one.
     for (const auto& control : prefs().Controls()) {
         switch (control->Kind()) {
             case tk::ControlKind::ComboBox:
             case tk::ControlKind::TextBox:
             case tk::ControlKind::Slider:
+                if (control->Name() == "txtAboutText") break;
                 EXPECT_NE(tk::captionLabelFor(*control), nullptr) << control->key();
                 break;
             default:
