@@ -437,8 +437,9 @@ void ControlWidget::paintPicture(const Cairo::RefPtr<Cairo::Context>& cr, int wi
         cr->paint();
         cr->restore();
     }
-    if (main_->has_focus()) {
-        // A picture acting as a button shows the window's focus ring.
+    if (main_->has_visible_focus()) {
+        // A picture acting as a button shows the window's focus ring, once
+        // the keyboard is in use, as GTK's own buttons do.
         main_->get_style_context()->render_focus(cr, 0, 0, width, height);
     }
     if (control_.BorderStyle() != 0) {
