@@ -83,16 +83,19 @@ std::string quoted(const std::string& face) {
 
 }  // namespace
 
+// Adds rules to the default screen; false while there is no screen.
+bool addScreenCss(const std::string& css, unsigned priority) {
+    auto screen = Gdk::Screen::get_default();
+    if (!screen) return false;
+    auto provider = Gtk::CssProvider::create();
+    provider->load_from_data(css);
+    Gtk::StyleContext::add_provider_for_screen(screen, provider, priority);
+    return true;
+}
+
 void installCompactStyle() {
     static bool installed = false;
-    if (installed) return;
-    auto screen = Gdk::Screen::get_default();
-    if (!screen) return;
-    auto provider = Gtk::CssProvider::create();
-    provider->load_from_data(kCompactCss);
-    Gtk::StyleContext::add_provider_for_screen(screen, provider,
-                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    installed = true;
+    if (!installed) installed = addScreenCss(kCompactCss, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 // The nodes that show a control's own text: its font and fore colour go there
@@ -272,15 +275,11 @@ std::string windowCss(const Window& window, const std::string& name) {
 
 void installMessageStyle() {
     static bool installed = false;
-    if (installed) return;
-    auto screen = Gdk::Screen::get_default();
-    if (!screen) return;
-    auto provider = Gtk::CssProvider::create();
-    provider->load_from_data(
-        paletteCss(paletteFor(syscolor::kButtonFace), std::string("#") + kMessageName));
-    Gtk::StyleContext::add_provider_for_screen(screen, provider,
-                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
-    installed = true;
+    if (!installed) {
+        installed = addScreenCss(
+            paletteCss(paletteFor(syscolor::kButtonFace), std::string("#") + kMessageName),
+            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
 }
 
 }  // namespace tk::gtk
