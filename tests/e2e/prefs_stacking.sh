@@ -1,7 +1,8 @@
 #!/bin/bash
 # The planet's window level is the planet's alone: at "Normal" and at "Keep
 # below" the preferences window comes above a planet lying over it once the
-# user clicks the window, under openbox (or xfwm4: argument "xfwm4").
+# user clicks the window, under openbox (or xfwm4: argument "xfwm4"). "Widget
+# Preferences" brings the open window from another workspace or minimised.
 if [ "${1:-}" = xfwm4 ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     # xfwm4 reads its settings over a session bus.
     command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
@@ -53,6 +54,31 @@ for level in 1 0; do
     }
     wait_until 10 "the window over the planet" on_top ||
         fail "at level $level the planet ($(pixel "$SHOT" "$PX" "$PY")) covers the preferences window after a click on it"
+    [ "$level" -eq 1 ] || { kill "$PLANET_PID"; wait "$PLANET_PID" 2>/dev/null; continue; }
+    # "Widget Preferences" (the menu's second entry) brings the open window
+    # back: from another workspace, and minimised.
+    widget_preferences() {
+        open_menu $((CX - 60)) "$CY"
+        xdotool key Down Down Return
+    }
+    shown_here() {
+        # The user stays on the first workspace; the window comes to it.
+        [ "$(xdotool get_desktop)" = 0 ] && [ "$(xdotool get_desktop_for_window "$w" 2>/dev/null)" = 0 ] &&
+            xwininfo -id "$w" | grep -q 'IsViewable' && [ "$(xdotool getwindowfocus)" = "$w" ]
+    }
+    xdotool set_num_desktops 2
+    xdotool set_desktop_for_window "$w" 1
+    wait_until 10 "the window on the other workspace" sh -c "! xwininfo -id $w | grep -q IsViewable" ||
+        fail "the window did not leave the workspace"
+    widget_preferences
+    wait_until 10 "the window on this workspace, focused" shown_here ||
+        fail "Widget Preferences did not bring the window from another workspace"
+    xdotool windowminimize "$w"
+    wait_until 10 "the window minimised" sh -c "! xwininfo -id $w | grep -q IsViewable" ||
+        fail "the window was not minimised"
+    widget_preferences
+    wait_until 10 "the window restored, focused" shown_here ||
+        fail "Widget Preferences did not restore the minimised window"
     kill "$PLANET_PID"
     wait "$PLANET_PID" 2>/dev/null
 done
