@@ -1,6 +1,6 @@
 #!/bin/bash
-# Readable under any desktop theme: under a dark and an inverse high-contrast
-# GTK theme the button captions, list text, check mark and a caption of the
+# Readable under any desktop theme: under Adwaita, its dark variant and both
+# high-contrast GTK themes the button captions, list text, check mark and a caption of the
 # preferences window reach 4.5:1 against what is behind them (WCAG AA),
 # measured on a screenshot of the Window tab. A list the program disables (the
 # Position tab's lock lists while "Widget Position by Percent" is enabled)
@@ -17,7 +17,7 @@ start_backdrop
 regions=(Help=80x16+20+510 Save=80x16+402+510 Close=80x16+494+510
     "Window Level list=200x15+193+98" "Hiding time list=120x15+193+328"
     "Ignore Mouse mark=11x11+192+177" "Window Level caption=70x14+113+98")
-for theme in Adwaita:dark HighContrastInverse; do
+for theme in Adwaita Adwaita:dark HighContrast HighContrastInverse; do
     write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 skinTheme=dark \
         lastSelectedTab=window ignoreMouse=1 enableBalloonTooltips=0 enableTooltips=0
     GTK_THEME=$theme start_planet
