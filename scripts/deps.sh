@@ -8,7 +8,7 @@ kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcan
 # arrows from SVG files, and a minimal system has no loader for them.
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
-  x11-xserver-utils procps)
+  x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4)
 
 kelvara_install_missing() {
   local missing=()

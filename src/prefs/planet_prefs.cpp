@@ -133,10 +133,17 @@ bool prefsIsVisible() {
 
 void makeProgramPreferencesAvailable() {
     platform::guarded("makeProgramPreferencesAvailable", kModule1, [] {
-        if (prefsIsVisible()) return;
+        if (prefsIsVisible()) {
+            // Open but maybe buried or on another workspace: bring it here.
+            planetPrefs().SetFocus();
+            return;
+        }
         PlanetPrefs& window = planetPrefs();
         if (window.WindowState() == 1) window.WindowState(0);
-        if (window.WindowState() != 0) return;
+        if (window.WindowState() != 0) {
+            window.SetFocus();
+            return;
+        }
         readPrefsPosition(window);
         const prefs::TwipsPoint place = prefs::placeForShowing(
             {window.Left(), window.Top()}, window.Width(), window.Height(), surroundings());

@@ -118,6 +118,7 @@ class PlanetPrefs : public tk::Window {
     void buildMenu();
     void connectEvents();
     void connectTabIcons();
+    void connectTabKeys(const prefs::PrefsTab& tab, tk::Image& icon);
     void connectRightClicks();
     void connectMouseMoves();
     void connectControlEvents();

@@ -24,6 +24,12 @@ void PlanetPrefs::connectEvents() {
     connectControlEvents();
     connectActions();
     control<tk::CommandButton>("btnCancel").on_click = [this] { btnCancel_Click(); };
+    // Escape closes the window as "&Close" does.
+    on_key_down = [this](int& key, int) {
+        if (key != tk::keycode::kEscape) return;
+        key = 0;
+        btnCancel_Click();
+    };
     control<tk::CommandButton>("btnPrefsFont").on_click = [this] { btnPrefsFont_Click(); };
     control<tk::CheckBox>("chkEnableResizing").on_click = [this] { chkEnableResizing_Click(); };
 }
@@ -39,13 +45,14 @@ void PlanetPrefs::connectTabIcons() {
             clicked.Visible(true);
         };
         icon.on_mouse_down = press;
-        // General keeps its pressed look after a click; its pressed picture
-        // must then open the tab again, or General could not be reopened.
+        // The press hides the plain icon: the pressed picture takes a press
+        // that still arrives there (a quick second click).
         clicked.on_mouse_down = press;
         // The release belongs to the icon that was pressed, as the classic
         // runtime captures the mouse; the press hid that icon, so a native
         // toolkit may deliver the release to the pressed picture or the
-        // button frame under the pointer instead.
+        // button frame under the pointer instead. The tab switch shows the
+        // plain icon again: only the shown tab's bordered frame marks it.
         auto release = [this, &tab](int, int, float, float) {
             if (pressed_tab_ != &tab) return;
             pressed_tab_ = nullptr;
@@ -54,15 +61,31 @@ void PlanetPrefs::connectTabIcons() {
         icon.on_mouse_up = release;
         clicked.on_mouse_up = release;
         control<tk::Frame>(tab.buttonFrame).on_mouse_up = release;
+        connectTabKeys(tab, icon);
     }
-    // General alone keeps its pressed look after a click.
-    auto& general = control<tk::Image>("imgGeneral");
-    auto& generalClicked = control<tk::Image>("imgGeneralClicked");
-    general.on_click = [&general, &generalClicked] {
-        general.Visible(false);
-        generalClicked.Visible(true);
+}
+
+// The plain icons are the keyboard's tab buttons: Space or Enter opens the
+// tab, Left and Right open the neighbouring tab and move the focus there.
+void PlanetPrefs::connectTabKeys(const prefs::PrefsTab& tab, tk::Image& icon) {
+    icon.TabStop(true);
+    icon.on_key_down = [this, &tab](int& key, int shift) {
+        if (shift != 0) return;
+        const auto tabs = prefs::prefsTabs();
+        const auto at = static_cast<std::size_t>(&tab - tabs.data());
+        const prefs::PrefsTab* target = nullptr;
+        if (key == tk::keycode::kSpace || key == tk::keycode::kEnter) {
+            target = &tab;
+        } else if (key == tk::keycode::kLeft) {
+            target = &tabs[(at + tabs.size() - 1) % tabs.size()];
+        } else if (key == tk::keycode::kRight) {
+            target = &tabs[(at + 1) % tabs.size()];
+        }
+        if (!target) return;
+        key = 0;
+        picButtonMouseUpEvent(*target);
+        control<tk::Image>(target->icon).SetFocus();
     };
-    generalClicked.on_click = general.on_click;
 }
 
 void PlanetPrefs::connectMouseMoves() {

@@ -31,7 +31,14 @@ inline constexpr int kMiddleButton = 0x10;
 namespace keycode {
 inline constexpr int kShift = 16;
 inline constexpr int kControl = 17;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kLeft = 37;
+inline constexpr int kRight = 39;
+inline constexpr int kApps = 93;  // the Menu key
 inline constexpr int kF5 = 116;
+inline constexpr int kF10 = 121;
 }  // namespace keycode
 
 }  // namespace tk

@@ -46,6 +46,12 @@ HelpForm::HelpForm() : tk::Window("helpForm") {
     Picture(picturePath("Resources/images/help-background.jpg"));
     tk::buildControls(*this, kLayout, {.folder = platform::appFolder()});
     control<tk::PictureBox>("picHelp").on_click = [this] { picHelp_Click(); };
+    // Escape closes the window as a click on the picture does.
+    on_key_down = [this](int& key, int) {
+        if (key != tk::keycode::kEscape) return;
+        key = 0;
+        picHelp_Click();
+    };
 }
 
 void HelpForm::Form_Load() {}

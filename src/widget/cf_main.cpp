@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "menu/menu_form.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -121,7 +122,15 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
-    platform::guarded("planetForm_KeyDown", kUnit, [&] { program().keyPress(KeyCode, Shift); });
+    platform::guarded("planetForm_KeyDown", kUnit, [&] {
+        // The keyboard's way to the menu the right button opens.
+        if (KeyCode == tk::keycode::kApps ||
+            (KeyCode == tk::keycode::kF10 && Shift == tk::shiftmask::kShift)) {
+            menuForm().popupMainMenu();
+            return;
+        }
+        program().keyPress(KeyCode, Shift);
+    });
 }
 
 void cfMain::planetForm_DblClick(int Shift) {

@@ -78,6 +78,16 @@ TEST_F(HelpWindowTest, ClickOnThePictureHidesItWithTingWhenSoundsAreOn) {
     }
 }
 
+TEST_F(HelpWindowTest, EscapeClosesItLikeAClickOtherKeysDoNot) {
+    chooseHelp();
+    EXPECT_FALSE(helpForm().dispatchKeyDown(32, 0));  // Space
+    EXPECT_TRUE(helpForm().Visible());
+    services.sound.played.clear();
+    EXPECT_TRUE(helpForm().dispatchKeyDown(27, 0));  // Escape
+    EXPECT_FALSE(helpForm().Visible());
+    EXPECT_EQ(services.sound.played.size(), 1u);  // the click's "ting"
+}
+
 TEST_F(HelpWindowTest, UnloadingAllWindowsDropsIt) {
     chooseHelp();
     unloadHelpForm();

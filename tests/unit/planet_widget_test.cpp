@@ -80,6 +80,22 @@ TEST_F(PlanetWidgetTest, RightButtonPopsUpTheMenuEvenWhenMouseIsIgnored) {
     EXPECT_EQ(backend.popups[0]->Name(), "mnuMainMenu");
 }
 
+TEST_F(PlanetWidgetTest, MenuKeyAndShiftF10OpenTheMenuOtherKeysDoNot) {
+    // Classic key codes: 93 the Menu key, 121 F10, shift bit 1.
+    const struct {
+        int key, shift;
+        bool menu;
+    } cases[] = {{93, 0, true}, {121, 1, true}, {121, 0, false}, {121, 2, false}, {32, 1, false}};
+    for (const auto& c : cases) {
+        backend.popups.clear();
+        planetForm().dispatchKeyDown(c.key, c.shift);
+        ASSERT_EQ(backend.popups.size(), c.menu ? 1u : 0u) << c.key << " " << c.shift;
+        if (c.menu) {
+            EXPECT_EQ(backend.popups[0]->Name(), "mnuMainMenu");
+        }
+    }
+}
+
 TEST_F(PlanetWidgetTest, UnhidingRestoresOpacityFromTheCurrentSetting) {
     state().opacity = "80";
     planetWidget().Hidden(true);

@@ -10,7 +10,10 @@
 #include "prefs/prefs_tabs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "toolkit/forms/caption_label.h"
+#include "toolkit/forms/controls.h"
 #include "toolkit/geometry.h"
+#include "toolkit/headless/headless_window_peer.h"
 #include "widget/cf_main.h"
 
 namespace kelvara {
@@ -146,7 +149,7 @@ TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
     EXPECT_GT(prefs().Height(), sounds);
 }
 
-TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
+TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) {
     startWith({});
     for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
         auto& icon = ctl(tab.icon);
@@ -155,24 +158,22 @@ TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
         EXPECT_FALSE(icon.Visible());
         EXPECT_TRUE(clicked.Visible());
         icon.dispatchMouseUp(kRight, 0, 10, 10);
-        EXPECT_TRUE(icon.Visible());
-        EXPECT_FALSE(clicked.Visible());
         icon.dispatchClick();
-        const bool general = std::string(tab.name) == "general";
-        EXPECT_EQ(icon.Visible(), !general) << tab.name;
-        EXPECT_EQ(clicked.Visible(), general) << tab.name;
+        // After the click every icon, General included, shows its plain
+        // picture, and only the shown tab's button is bordered.
+        for (const prefs::PrefsTab& other : prefs::prefsTabs()) {
+            EXPECT_TRUE(ctl(other.icon).Visible()) << tab.name << " " << other.name;
+            EXPECT_FALSE(ctl(other.clickedIcon).Visible()) << tab.name << " " << other.name;
+            EXPECT_EQ(ctl(other.buttonFrame).BorderStyle(), &other == &tab ? 1 : 0)
+                << tab.name << " " << other.name;
+        }
     }
-    // General, left pressed-looking by its click, opens again from its
-    // pressed picture (the plain one is hidden) and keeps the look.
-    clickIcon(*prefs::findTab("position"));
-    auto& generalClicked = ctl("imgGeneralClicked");
-    ASSERT_TRUE(generalClicked.Visible());
-    generalClicked.dispatchMouseDown(kLeft, 0, 10, 10);
-    generalClicked.dispatchMouseUp(kLeft, 0, 10, 10);
-    generalClicked.dispatchClick();
-    EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraGeneral"});
-    EXPECT_TRUE(generalClicked.Visible());
-    EXPECT_FALSE(ctl("imgGeneral").Visible());
+    // General, then About: General no longer looks pressed.
+    clickIcon(*prefs::findTab("general"));
+    clickIcon(*prefs::findTab("about"));
+    EXPECT_FALSE(ctl("imgGeneralClicked").Visible());
+    EXPECT_TRUE(ctl("imgGeneral").Visible());
+    EXPECT_EQ(ctl("fraGeneralButton").BorderStyle(), 0);
 
     // The release belongs to the pressed icon wherever it arrives: at the
     // pressed picture or the button frame, once.
@@ -190,6 +191,92 @@ TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {
     ctl("imgSounds").dispatchMouseDown(kLeft, 0, 10, 10);
     ctl("imgConfig").dispatchMouseUp(kLeft, 0, 10, 10);
     EXPECT_EQ(visiblePanels(), std::vector<std::string>{"fraFonts"});
+}
+
+TEST_F(PrefsTest, TabIconsAreKeyboardButtonsInTheirRowOrder) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    auto& peer = *static_cast<tk::HeadlessWindowPeer*>(prefs().peer());
+    // Classic key codes: 32 Space, 13 Enter, 37 Left, 39 Right.
+    const struct {
+        const char* from;
+        int key, shift;
+        const char* shown;  // null: the key is not used
+    } cases[] = {
+        {"imgSounds", 32, 0, "fraSounds"},
+        {"imgWindow", 13, 0, "fraWindow"},
+        // The row: General, Config., Fonts, Sounds, Position, Development, Window, About.
+        {"imgSounds", 39, 0, "fraPosition"},
+        {"imgSounds", 37, 0, "fraFonts"},
+        {"imgAbout", 39, 0, "fraGeneral"},
+        {"imgGeneral", 37, 0, "fraAbout"},
+        {"imgConfig", 32, 1, nullptr},
+        {"imgConfig", 65, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        clickIcon(*prefs::findTab("development"));
+        auto& icon = static_cast<tk::Image&>(ctl(c.from));
+        EXPECT_TRUE(icon.TabStop()) << c.from;
+        EXPECT_EQ(icon.dispatchKeyDown(c.key, c.shift), c.shown != nullptr) << c.from << c.key;
+        const std::string shown = c.shown ? c.shown : "fraDevelopment";
+        EXPECT_EQ(visiblePanels(), std::vector<std::string>{shown}) << c.from << c.key;
+        if (!c.shown) continue;
+        // The focus follows to the icon of the tab shown.
+        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+            if (shown == tab.panel) {
+                EXPECT_EQ(peer.focused, &ctl(tab.icon)) << c.from << c.key;
+            }
+        }
+    }
+    // The pressed pictures are no stops of their own.
+    EXPECT_FALSE(static_cast<tk::Image&>(ctl("imgSoundsClicked")).TabStop());
+}
+
+TEST_F(PrefsTest, ControlsWithoutCaptionsAreNamedByTheLabelBesideThem) {
+    startWith({});
+    const struct {
+        const char* control;
+        const char* label;
+    } cases[] = {
+        {"cmbWindowLevel", "Window Level :"},
+        {"cmbHidingTime", "Hiding :"},  // below the group's note, in its caption's group
+        {"sliOpacity", "Opacity:"},
+        {"txtDblClickCommand", "DblClick Command :"},
+        {"cmbWidgetLandscape", "Widget Locked in Landscape:"},
+        {"txtPortraitYoffset", "Portrait Top Y pos :"},
+        {"imgSounds", "Sounds"},  // the caption under the icon
+        {"imgConfig", "Config."},
+    };
+    for (const auto& c : cases) {
+        const tk::Label* label = tk::captionLabelFor(ctl(c.control));
+        ASSERT_NE(label, nullptr) << c.control;
+        EXPECT_EQ(label->Caption(), c.label) << c.control;
+    }
+    // The About text has none beside or under it (the "Target" row above it
+    // is not its caption): its group's caption names it.
+    EXPECT_EQ(tk::captionLabelFor(ctl("txtAboutText")), nullptr);
+    // Every other list, box and slider has one.
+    for (const auto& control : prefs().Controls()) {
+        switch (control->Kind()) {
+            case tk::ControlKind::ComboBox:
+            case tk::ControlKind::TextBox:
+            case tk::ControlKind::Slider:
+                if (control->Name() == "txtAboutText") break;
+                EXPECT_NE(tk::captionLabelFor(*control), nullptr) << control->key();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+TEST_F(PrefsTest, EscapeClosesTheWindowLikeClose) {
+    startWith({});
+    makeProgramPreferencesAvailable();
+    EXPECT_FALSE(prefs().dispatchKeyDown(32, 0));
+    EXPECT_TRUE(planetPrefsLoaded());
+    EXPECT_TRUE(prefs().dispatchKeyDown(27, 0));
+    EXPECT_FALSE(planetPrefsLoaded());
 }
 
 TEST_F(PrefsTest, IsVisibleOnlyForAShownNormalWindowAndNeverLoadsOne) {
@@ -242,25 +329,33 @@ TEST_F(PrefsTest, OpeningPlacesTheWindowAndShowsIt) {
     }
 }
 
-TEST_F(PrefsTest, MenuCommandRestoresAMinimisedWindowAndLeavesOthersAlone) {
+TEST_F(PrefsTest, MenuCommandPresentsAnOpenWindowWhereverItIs) {
     startWith({{"formXPos", "3000"}, {"formYPos", "2000"}});
     makeProgramPreferencesAvailable();
     PlanetPrefs& w = prefs();
-    // Visible: nothing changes, not even a stale stored position.
+    auto& peer = *static_cast<tk::HeadlessWindowPeer*>(w.peer());
+    // Visible (maybe buried): brought forward where the user put it, not
+    // moved back to a stale stored position.
     w.dispatchMoved(4500, 3000);
+    int presented = peer.presented;
     makeProgramPreferencesAvailable();
     EXPECT_FLOAT_EQ(w.Left(), 4500);
-    // Minimised: restored and put at the saved position.
+    EXPECT_EQ(peer.presented, presented + 1);
+    // Minimised: restored, put at the saved position and brought forward.
     w.dispatchWindowState(1);
+    presented = peer.presented;
     menuForm().item("mnuProgramPreferences").click();
     EXPECT_EQ(w.WindowState(), 0);
     EXPECT_FLOAT_EQ(w.Left(), 3000);
-    // Maximised: nothing.
+    EXPECT_GT(peer.presented, presented);
+    // Maximised: brought forward as it is.
     w.dispatchWindowState(2);
     w.dispatchMoved(0, 0);
+    presented = peer.presented;
     makeProgramPreferencesAvailable();
     EXPECT_EQ(w.WindowState(), 2);
     EXPECT_FLOAT_EQ(w.Left(), 0);
+    EXPECT_EQ(peer.presented, presented + 1);
 }
 
 TEST_F(PrefsTest, FirstStartOpensTheWindow) {

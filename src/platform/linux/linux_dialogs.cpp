@@ -4,6 +4,8 @@
 #include <gtkmm/image.h>
 #include <gtkmm/messagedialog.h>
 
+#include "toolkit/gtk/forms/forms_style.h"
+
 namespace platform {
 
 namespace {
@@ -43,6 +45,9 @@ int LinuxDialogs::msgBox(const std::string& prompt, int style, const std::string
     Gtk::MessageDialog dialog(prompt, false, icon.type,
                               yes_no ? Gtk::BUTTONS_YES_NO : Gtk::BUTTONS_OK, true);
     dialog.set_title(title.empty() ? kAppTitle : title);
+    // Drawn in the program's own light scheme, as the forms windows are.
+    tk::gtk::installMessageStyle();
+    dialog.set_name(tk::gtk::kMessageName);
     if (icon.icon_name) {
         auto* image = Gtk::manage(new Gtk::Image());
         image->set_from_icon_name(icon.icon_name, Gtk::ICON_SIZE_DIALOG);

@@ -200,6 +200,10 @@ void PictureControl::Stretch(bool on) {
     if (assign(stretch_, on)) changed(Aspect::Picture);
 }
 
+void PictureControl::TabStop(bool on) {
+    if (assign(tab_stop_, on)) changed(Aspect::Behaviour);
+}
+
 Image::Image(Window& window, std::string name, int index, Control* container)
     : PictureControl(window, kKind, std::move(name), index, container) {}
 

@@ -161,6 +161,9 @@ class PictureControl : public Control {
     // Scale the picture to the control instead of showing it at its size.
     bool Stretch() const { return stretch_; }
     void Stretch(bool on);
+    // Takes the keyboard focus and acts as a push button (KeyDown).
+    bool TabStop() const { return tab_stop_; }
+    void TabStop(bool on);
 
   protected:
     using Control::Control;
@@ -168,6 +171,7 @@ class PictureControl : public Control {
   private:
     std::string picture_;
     bool stretch_ = false;
+    bool tab_stop_ = false;
 };
 
 class Image : public PictureControl {

@@ -15,13 +15,27 @@ inline void raise(const MouseHandler& handler, int button, int shift, float x, f
     if (auto copy = handler) copy(button, shift, x, y);
 }
 
-// The mouse events of a window's background and of its controls, with the
-// driver's entry points.
+// Key down: the classic key code and shift mask. A handler that sets the
+// code to 0 has used the key: nothing else acts on it (the classic idiom).
+using KeyHandler = std::function<void(int& key_code, int shift)>;
+
+// The mouse and key events of a window's background and of its controls,
+// with the driver's entry points. A window sees its keys before the control
+// with the focus (the classic KeyPreview).
 class MouseEvents {
   public:
     MouseHandler on_mouse_down;
     MouseHandler on_mouse_move;
     MouseHandler on_mouse_up;
+    KeyHandler on_key_down;
+
+    // True when the handler used the key.
+    bool dispatchKeyDown(int key_code, int shift) {
+        auto copy = on_key_down;
+        if (!copy) return false;
+        copy(key_code, shift);
+        return key_code == 0;
+    }
 
     void dispatchMouseDown(int button, int shift, float x, float y) {
         raise(on_mouse_down, button, shift, x, y);

@@ -66,6 +66,14 @@ void GtkFormPeer::configureWindow() {
 void GtkFormPeer::connectSignals() {
     Gtk::Window& w = *window_;
     connections_.push_back(w.signal_draw().connect(sigc::mem_fun(*this, &GtkFormPeer::onDraw)));
+    // A window group of its own: window managers (openbox, xfwm4) keep a
+    // utility window of the program's group above every other window of
+    // that group, so the planet would cover the preferences and dialogs at
+    // any level. Alone in its group, its level applies to it alone.
+    connections_.push_back(w.signal_realize().connect([this] {
+        GdkWindow* gdk_window = window_->get_window()->gobj();
+        gdk_window_set_group(gdk_window, gdk_window);
+    }));
     connections_.push_back(
         w.signal_button_press_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onButtonPress)));
     connections_.push_back(w.signal_button_release_event().connect(

@@ -29,7 +29,10 @@ class HeadlessWindowPeer : public WindowPeer {
     void controlChanged(Control& control, Aspect aspect) override {
         changes.emplace_back(&control, aspect);
     }
-    void focus(Control* control) override { focused = control; }
+    void focus(Control* control) override {
+        focused = control;
+        if (!control) ++presented;
+    }
     std::intptr_t handle() const override { return handle_; }
     std::intptr_t controlHandle(const Control& control) const override;
     Rect screenRect(const Control* control) const override;
@@ -46,6 +49,7 @@ class HeadlessWindowPeer : public WindowPeer {
     int moves = 0;
     int added = 0;
     Control* focused = nullptr;
+    int presented = 0;  // the window itself brought to the user
     std::vector<std::pair<Control*, Aspect>> changes;
 
   private:

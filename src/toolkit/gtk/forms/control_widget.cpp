@@ -12,13 +12,16 @@
 #include <gtkmm/label.h>
 #include <gtkmm/scale.h>
 #include <gtkmm/scrolledwindow.h>
+#include <gtkmm/stylecontext.h>
 #include <gtkmm/textview.h>
 #include <gtkmm/tooltip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "toolkit/forms/access_keys.h"
+#include "toolkit/forms/caption_label.h"
 #include "toolkit/forms/controls.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/forms/shown_text.h"
@@ -43,6 +46,24 @@ class Applying {
 
 // Space between wrapped text and a control covering the box's right side.
 constexpr int kTextGapPx = 4;
+// A caption as a reader speaks it: "&Save" -> "Save", "&&" -> "&".
+std::string spokenCaption(const std::string& caption) {
+    std::string out;
+    const std::string marked = mnemonicOf(caption);
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '_' && i + 1 < marked.size() && marked[i + 1] == '_') {
+            out += '_';
+            ++i;
+        } else if (marked[i] != '_') {
+            out += marked[i];
+        }
+    }
+    return out;
+}
+
+bool isPicture(ControlKind kind) {
+    return kind == ControlKind::Image || kind == ControlKind::PictureBox;
+}
 
 float xalignOf(int alignment) {
     return alignment == 1 ? 1.0f : alignment == 2 ? 0.5f : 0.0f;
@@ -63,6 +84,42 @@ ControlWidget::ControlWidget(GtkWindowPeer& peer, Control& control, const std::s
     outer_->set_name(css_name);
     connectInput();
     applyAll();
+    nameForReaders();
+}
+
+// Buttons, check boxes and labels are named by their own text; the others,
+// and buttons whose caption is only a sign ("..."), by the caption beside
+// them, else by their group's caption, so a reader says what each is for.
+void ControlWidget::nameForReaders() {
+    const std::string& own = control_.Caption();
+    switch (control_.Kind()) {
+        case ControlKind::ComboBox:
+        case ControlKind::TextBox:
+        case ControlKind::Slider:
+            break;
+        case ControlKind::Image:
+        case ControlKind::PictureBox:
+            if (!static_cast<PictureControl&>(control_).TabStop()) return;
+            break;
+        case ControlKind::CommandButton:
+            if (std::any_of(own.begin(), own.end(),
+                            [](unsigned char c) { return std::isalnum(c); }))
+                return;
+            break;
+        default:
+            return;
+    }
+    std::string name;
+    if (const Label* label = captionLabelFor(control_)) {
+        name = spokenCaption(label->Caption());
+    } else if (const Control* group = control_.Container()) {
+        name = spokenCaption(group->Caption());
+    }
+    if (control_.Kind() == ControlKind::CommandButton) name += " " + own;
+    if (name.empty()) return;
+    AtkObject* accessible = gtk_widget_get_accessible(main_->gobj());
+    atk_object_set_name(accessible, shownText(name).c_str());
+    if (isPicture(control_.Kind())) atk_object_set_role(accessible, ATK_ROLE_PUSH_BUTTON);
 }
 
 ControlWidget::~ControlWidget() {
@@ -335,6 +392,10 @@ void ControlWidget::applyList() {
 
 void ControlWidget::applyBehaviour() {
     switch (control_.Kind()) {
+        case ControlKind::Image:
+        case ControlKind::PictureBox:
+            main_->set_can_focus(static_cast<PictureControl&>(control_).TabStop());
+            break;
         case ControlKind::Label: {
             const int alignment = static_cast<Label&>(control_).Alignment();
             label_->set_xalign(xalignOf(alignment));
@@ -399,6 +460,11 @@ void ControlWidget::paintPicture(const Cairo::RefPtr<Cairo::Context>& cr, int wi
         cr->paint();
         cr->restore();
     }
+    if (main_->has_visible_focus()) {
+        // A picture acting as a button shows the window's focus ring, once
+        // the keyboard is in use, as GTK's own buttons do.
+        main_->get_style_context()->render_focus(cr, 0, 0, width, height);
+    }
     if (control_.BorderStyle() != 0) {
         // The classic sunken edge.
         cr->set_line_width(1);
@@ -433,6 +499,23 @@ void ControlWidget::connectInput() {
         [this](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
             return onQueryTooltip(tooltip);
         }));
+    auto token = peer_.token();
+    main_->add_events(Gdk::KEY_PRESS_MASK | Gdk::FOCUS_CHANGE_MASK);
+    // Before the widget's own key handling: a key the model uses goes no further.
+    connections_.push_back(main_->signal_key_press_event().connect(
+        [this](GdkEventKey* event) {
+            const int code = virtualKeyCode(event->keyval);
+            return code != 0 && control_.dispatchKeyDown(code, shiftMask(event->state));
+        },
+        false));
+    if (picture_area_) {
+        auto redraw = [this](GdkEventFocus*) {
+            picture_area_->queue_draw();
+            return false;
+        };
+        connections_.push_back(main_->signal_focus_in_event().connect(redraw));
+        connections_.push_back(main_->signal_focus_out_event().connect(redraw));
+    }
     switch (control_.Kind()) {
         case ControlKind::Label:
         case ControlKind::Frame:

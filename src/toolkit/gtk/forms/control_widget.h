@@ -61,6 +61,7 @@ class ControlWidget {
             if (!applying_) edit();
         };
     }
+    void nameForReaders();
     void connectMouse(Gtk::Widget& source, bool swallow_presses);
     bool onPress(GdkEventButton* event, bool swallow);
     bool onRelease(GdkEventButton* event, bool swallow);

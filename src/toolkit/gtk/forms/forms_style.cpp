@@ -3,6 +3,7 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "toolkit/forms/controls.h"
@@ -33,28 +34,40 @@ const char* const kCompactCss = R"css(
 .kelvara-forms .kelvara-borderless > border { border-style: none; }
 )css";
 
-// A COLORREF as CSS; the classic system colours become the theme's named
-// colours. "" for a system colour without one.
-std::string colourText(std::int32_t colour) {
+std::uint32_t rgbOf(std::int32_t colour) {
+    const auto c = static_cast<std::uint32_t>(colour);
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// A COLORREF as CSS; the classic system colours are the window palette's.
+// "" for a system colour the palette has no part for.
+std::string colourText(std::int32_t colour, const Palette& p) {
     switch (colour) {
         case syscolor::kButtonFace:
-            return "@theme_bg_color";
+            return cssColour(p.face);
         case syscolor::kButtonText:
-            return "@theme_fg_color";
+            return cssColour(p.text);
         case syscolor::kWindowBackground:
-            return "@theme_base_color";
+            return cssColour(p.field);
         case syscolor::kWindowText:
-            return "@theme_text_color";
+            return cssColour(p.field_text);
         case syscolor::kHighlight:
-            return "@theme_selected_bg_color";
+            return cssColour(p.highlight);
         default:
             break;
     }
     if (syscolor::isSystem(colour)) return "";
-    const auto c = static_cast<std::uint32_t>(colour);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "rgb(%u,%u,%u)", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
-    return buf;
+    return cssColour(rgbOf(colour));
+}
+
+// WCAG relative luminance.
+double luminance(std::uint32_t rgb) {
+    auto channel = [](std::uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
 }
 
 // A face name from the settings file must stay one CSS string.
@@ -70,16 +83,19 @@ std::string quoted(const std::string& face) {
 
 }  // namespace
 
+// Adds rules to the default screen; false while there is no screen.
+bool addScreenCss(const std::string& css, unsigned priority) {
+    auto screen = Gdk::Screen::get_default();
+    if (!screen) return false;
+    auto provider = Gtk::CssProvider::create();
+    provider->load_from_data(css);
+    Gtk::StyleContext::add_provider_for_screen(screen, provider, priority);
+    return true;
+}
+
 void installCompactStyle() {
     static bool installed = false;
-    if (installed) return;
-    auto screen = Gdk::Screen::get_default();
-    if (!screen) return;
-    auto provider = Gtk::CssProvider::create();
-    provider->load_from_data(kCompactCss);
-    Gtk::StyleContext::add_provider_for_screen(screen, provider,
-                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    installed = true;
+    if (!installed) installed = addScreenCss(kCompactCss, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 // The nodes that show a control's own text: its font and fore colour go there
@@ -102,8 +118,120 @@ std::string textNodes(ControlKind kind, const std::string& self) {
     }
 }
 
-std::string controlCss(const Control& c, const std::string& name) {
-    const std::string self = "#" + name;
+// Each selector of a list, for its node only while it is not disabled.
+std::string enabledNodes(const std::string& selectors) {
+    std::string out, one;
+    auto flush = [&] {
+        while (!one.empty() && one.front() == ' ') one.erase(0, 1);
+        if (one.empty()) return;
+        if (!out.empty()) out += ", ";
+        out += one + ":not(:disabled)";
+        one.clear();
+    };
+    for (char ch : selectors) {
+        if (ch == ',') {
+            flush();
+        } else {
+            one += ch;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string cssColour(std::uint32_t rgb) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "rgb(%u,%u,%u)", rgb >> 16 & 0xFFu, rgb >> 8 & 0xFFu,
+                  rgb & 0xFFu);
+    return buf;
+}
+
+Palette paletteFor(std::int32_t window_colour) {
+    std::uint32_t face = 0xF0F0F0;
+    if (window_colour == syscolor::kWindowBackground) {
+        face = 0xFFFFFF;
+    } else if (!syscolor::isSystem(window_colour)) {
+        face = rgbOf(window_colour);
+    }
+    if (luminance(face) >= 0.2) {
+        return {face, 0x000000, 0xFFFFFF, 0x000000, 0x6E6E6E, 0x8C8C8C, 0x0A246A, 0xFFFFFF};
+    }
+    return {face, 0xFFFFFF, 0x1E1E1E, 0xFFFFFF, 0xA0A0A0, 0x7A7A7A, 0x9CC3FF, 0x000000};
+}
+
+std::string paletteCss(const Palette& p, const std::string& s) {
+    const std::string face = cssColour(p.face), text = cssColour(p.text);
+    const std::string field = cssColour(p.field), field_text = cssColour(p.field_text);
+    const std::string border = cssColour(p.border), dim = cssColour(p.disabled_text);
+    const std::string hl = cssColour(p.highlight), hl_text = cssColour(p.highlight_text);
+    // Hover and pressed buttons: the face a little darker (lighter on a dark face).
+    const bool light = p.text == 0x000000;
+    const std::string hover = light ? "shade(" + face + ", 1.04)" : "shade(" + face + ", 1.2)";
+    const std::string pressed = light ? "shade(" + face + ", 0.9)" : "shade(" + face + ", 0.8)";
+    std::string css;
+    auto rule = [&css, &s](std::initializer_list<const char*> nodes, const std::string& body) {
+        bool first = true;
+        for (const char* node : nodes) {
+            css += first ? "" : ", ";
+            css += s;
+            if (*node) css += std::string(" ") + node;
+            first = false;
+        }
+        css += " { " + body + " }\n";
+    };
+    const std::string flat =
+        " background-image: none; box-shadow: none; text-shadow: none;"
+        " -gtk-icon-shadow: none;";
+    rule({""}, "background-color: " + face + "; background-image: none; color: " + text + ";");
+    rule({"label", "frame > label"}, "color: " + text + "; text-shadow: none;");
+    rule({"button"}, "background-color: " + face + "; color: " + text + "; border: 1px solid " +
+                         border + ";" + flat);
+    rule({"button:hover"}, "background-color: " + hover + ";");
+    rule({"button:active", "button:checked"}, "background-color: " + pressed + ";");
+    rule({"checkbutton check", "radiobutton radio"},
+         "background-color: " + field + "; color: " + field_text + "; border: 1px solid " + border +
+             ";" + flat);
+    rule({"entry", "textview", "textview text", "combobox button"},
+         "background-color: " + field + "; color: " + field_text + "; border-color: " + border +
+             "; caret-color: " + field_text + ";" + flat);
+    rule({"combobox button label", "combobox button cellview", "combobox arrow"},
+         "color: " + field_text + ";");
+    rule({"entry selection", "textview text selection"},
+         "background-color: " + hl + "; color: " + hl_text + ";");
+    rule({"frame > border", "scrolledwindow"}, "border-color: " + border + ";");
+    rule({"scrollbar", "scrollbar trough"},
+         "background-color: " + face + "; border-color: " + border + ";" + flat);
+    rule({"scrollbar slider"}, "background-color: " + border + "; border-color: " + face + ";");
+    rule({"scale trough"},
+         "background-color: " + field + "; border: 1px solid " + border + ";" + flat);
+    rule({"scale highlight"}, "background-color: " + hl + "; border-color: " + hl + ";" + flat);
+    rule({"scale slider"},
+         "background-color: " + face + "; border: 1px solid " + text + ";" + flat);
+    rule({"scale marks mark indicator"}, "color: " + border + ";");
+    // Locked controls look locked: dimmed text on the face, whatever their colours.
+    rule({"*:disabled", "label:disabled", "button:disabled", "entry:disabled",
+          "combobox button:disabled", "combobox button:disabled label",
+          "combobox button:disabled cellview", "combobox arrow:disabled", "textview:disabled text",
+          "scale:disabled slider", "checkbutton check:disabled"},
+         "color: " + dim + ";");
+    rule({"button:disabled", "entry:disabled", "combobox button:disabled", "textview:disabled text",
+          "checkbutton check:disabled", "scale:disabled trough", "scale:disabled slider"},
+         "background-color: " + face + "; border-color: " + dim + ";");
+    // A ring that shows on every face, not the theme's faint dotted line.
+    rule({"*:focus"}, "outline-color: " + hl +
+                          "; outline-style: solid; outline-width: 2px;"
+                          " outline-offset: -2px; -gtk-outline-radius: 0;");
+    rule({"entry:focus", "combobox button:focus"},
+         "border-color: " + hl + "; box-shadow: inset 0 0 0 1px " + hl + ";");
+    return css;
+}
+
+std::string controlCss(const Control& c, const std::string& name, const std::string& window_name,
+                       const Palette& palette) {
+    // Window and control ids: these rules outrank the palette's kind rules,
+    // and only the palette's disabled look outranks a colour of the control's
+    // own (a colour rule holds only for a control that is not disabled).
+    const std::string self = "#" + window_name + " #" + name;
     const std::string text = textNodes(c.Kind(), self);
     std::string css = text + " {";
     if (!c.FontName().empty()) css += " font-family: " + quoted(c.FontName()) + ";";
@@ -114,10 +242,12 @@ std::string controlCss(const Control& c, const std::string& name) {
     }
     css += c.FontItalic() ? " font-style: italic;" : " font-style: normal;";
     css += c.FontBold() ? " font-weight: bold;" : " font-weight: normal;";
-    const std::string fore = c.customForeColor() ? colourText(c.ForeColor()) : "";
-    if (!fore.empty()) css += " color: " + fore + ";";
     css += " }\n";
-    const std::string back_colour = c.customBackColor() ? colourText(c.BackColor()) : "";
+    const std::string fore = c.customForeColor() ? colourText(c.ForeColor(), palette) : "";
+    if (!fore.empty()) {
+        css += enabledNodes(textNodes(c.Kind(), self)) + " { color: " + fore + "; }\n";
+    }
+    const std::string back_colour = c.customBackColor() ? colourText(c.BackColor(), palette) : "";
     if (!back_colour.empty()) {
         const std::string back =
             " { background-color: " + back_colour + "; background-image: none; }\n";
@@ -140,10 +270,16 @@ std::string controlCss(const Control& c, const std::string& name) {
 }
 
 std::string windowCss(const Window& window, const std::string& name) {
-    if (window.BackColor() == syscolor::kButtonFace) return "";
-    const std::string colour = colourText(window.BackColor());
-    if (colour.empty()) return "";
-    return "#" + name + " { background-color: " + colour + "; background-image: none; }\n";
+    return paletteCss(paletteFor(window.BackColor()), "#" + name);
+}
+
+void installMessageStyle() {
+    static bool installed = false;
+    if (!installed) {
+        installed = addScreenCss(
+            paletteCss(paletteFor(syscolor::kButtonFace), std::string("#") + kMessageName),
+            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    }
 }
 
 }  // namespace tk::gtk

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace tk {
@@ -16,9 +17,37 @@ inline constexpr const char* kFormsClass = "kelvara-forms";
 // minimum heights.
 void installCompactStyle();
 
-// The font and colour rules of one control whose outer widget is named name.
-std::string controlCss(const Control& control, const std::string& name);
-// The window's own back colour (empty when it keeps the theme's).
+// The colours every control of a window is drawn with, all taken from the
+// window's own back colour, so a desktop theme's text colour never lands on
+// our background (nor ours on the theme's). RGB as 0xRRGGBB.
+struct Palette {
+    std::uint32_t face;        // window, buttons, labels, check boxes
+    std::uint32_t text;        // on face
+    std::uint32_t field;       // text boxes, lists, check marks' boxes
+    std::uint32_t field_text;  // on field
+    std::uint32_t border;
+    std::uint32_t disabled_text;
+    std::uint32_t highlight;  // selections, links, the focus ring
+    std::uint32_t highlight_text;
+};
+// A window keeping the system button face takes the light classic face.
+Palette paletteFor(std::int32_t window_colour);
+// "rgb(r,g,b)".
+std::string cssColour(std::uint32_t rgb);
+// Every control kind under scope (a CSS selector) in the palette's colours,
+// in every state: disabled controls look disabled, the focus ring is solid.
+std::string paletteCss(const Palette& palette, const std::string& scope);
+
+// The font and colour rules of one control whose outer widget is named name,
+// in the window named window_name. A system colour is the window palette's.
+std::string controlCss(const Control& control, const std::string& name,
+                       const std::string& window_name, const Palette& palette);
+// The window's palette rules.
 std::string windowCss(const Window& window, const std::string& name);
+
+// The palette rules for message boxes (their widgets named kMessageName),
+// added to the default screen once per process.
+inline constexpr const char* kMessageName = "kelvara-message";
+void installMessageStyle();
 
 }  // namespace tk::gtk

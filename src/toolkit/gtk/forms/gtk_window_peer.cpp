@@ -6,6 +6,9 @@
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/window.h>
 
+// Xlib's macros break the gtkmm headers: this one comes after them.
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +70,10 @@ GtkWindowPeer::~GtkWindowPeer() {
     alive_.reset();
     std::erase(g_focus_order, this);
     if (tick_id_) gtk_widget_remove_tick_callback(GTK_WIDGET(gtk_window_->gobj()), tick_id_);
+    if (raise_on_press_) {
+        g_signal_handlers_disconnect_by_data(raise_on_press_, this);
+        g_object_unref(raise_on_press_);
+    }
     for (sigc::connection& c : connections_) c.disconnect();
     pending_css_.disconnect();
     pending_build_.disconnect();
@@ -104,6 +111,14 @@ void GtkWindowPeer::connectWindowSignals() {
         w.signal_window_state_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onWindowState)));
     connections_.push_back(
         w.signal_delete_event().connect(sigc::mem_fun(*this, &GtkWindowPeer::onDelete)));
+    // The window sees a key before the control with the focus (the classic
+    // KeyPreview); the handler may unload the window, so nothing follows it.
+    connections_.push_back(w.signal_key_press_event().connect(
+        [this](GdkEventKey* event) {
+            const int code = gtk::virtualKeyCode(event->keyval);
+            return code != 0 && window_.dispatchKeyDown(code, gtk::shiftMask(event->state));
+        },
+        false));
     connections_.push_back(w.signal_draw().connect(
         [this](const Cairo::RefPtr<Cairo::Context>&) {
             // After the first frame: build the hidden rest while the user looks.
@@ -118,6 +133,18 @@ void GtkWindowPeer::connectWindowSignals() {
             return false;
         },
         false));
+    // A press anywhere in the window raises it, also where no window manager
+    // does (bare X): seen in the capture phase, before any control takes it.
+    raise_on_press_ = gtk_gesture_multi_press_new(GTK_WIDGET(w.gobj()));
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(raise_on_press_), 0);
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(raise_on_press_),
+                                               GTK_PHASE_CAPTURE);
+    g_signal_connect(raise_on_press_, "pressed",
+                     G_CALLBACK(+[](GtkGestureMultiPress*, gint, gdouble, gdouble, gpointer self) {
+                         auto* peer = static_cast<GtkWindowPeer*>(self);
+                         if (auto gdk_window = peer->gtk_window_->get_window()) gdk_window->raise();
+                     }),
+                     this);
     connections_.push_back(w.signal_focus_in_event().connect([this](GdkEventFocus*) {
         std::erase(g_focus_order, this);
         g_focus_order.push_back(this);
@@ -189,11 +216,25 @@ void GtkWindowPeer::resizeRuleChanged() {
                                   static_cast<GdkWindowHints>(mask));
 }
 
+void GtkWindowPeer::present() {
+    // Out of the minimised state, onto the workspace the user is on, raised
+    // and focused; a server time, so the manager does not take it for a
+    // focus thief (the call comes after the menu closed, with no event).
+    GdkWindow* gdk_window = gtk_window_->get_window() ? gtk_window_->get_window()->gobj() : nullptr;
+    if (gdk_window && GDK_IS_X11_WINDOW(gdk_window)) {
+        gtk_window_->deiconify();
+        gdk_x11_window_move_to_current_desktop(gdk_window);
+        gtk_window_->present(gdk_x11_get_server_time(gdk_window));
+        return;
+    }
+    gtk_window_->present();
+}
+
 void GtkWindowPeer::visibilityChanged() {
     if (window_.Visible()) {
         moved();
         gtk_window_->show();
-        gtk_window_->present();
+        present();
     } else {
         gtk_window_->hide();
     }
@@ -277,7 +318,7 @@ void GtkWindowPeer::controlChanged(Control& control, Aspect aspect) {
 
 void GtkWindowPeer::focus(Control* control) {
     if (!control) {
-        gtk_window_->present();
+        present();
         return;
     }
     auto it = widgets_.find(control);
@@ -333,9 +374,12 @@ void GtkWindowPeer::styleChanged() {
 void GtkWindowPeer::rebuildCss() {
     pending_css_.disconnect();
     std::string css = gtk::windowCss(window_, name_);
+    const gtk::Palette palette = gtk::paletteFor(window_.BackColor());
     for (const auto& control : window_.Controls()) {
         auto it = widgets_.find(control.get());
-        if (it != widgets_.end()) css += gtk::controlCss(*control, it->second->outer().get_name());
+        if (it != widgets_.end()) {
+            css += gtk::controlCss(*control, it->second->outer().get_name(), name_, palette);
+        }
     }
     try {
         css_->load_from_data(css);

@@ -15,6 +15,7 @@
 #include "toolkit/forms/window_peer.h"
 
 typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkGesture GtkGesture;
 
 namespace Gtk {
 class EventBox;
@@ -69,6 +70,7 @@ class GtkWindowPeer : public WindowPeer {
 
   private:
     void configureWindow();
+    void present();
     void connectWindowSignals();
     void create(Control& control);
     // Some container around it is hidden.
@@ -112,6 +114,7 @@ class GtkWindowPeer : public WindowPeer {
     std::optional<std::pair<Size, Size>> refused_;  // asked, answered
     std::optional<Size> user_size_;
     guint tick_id_ = 0;
+    GtkGesture* raise_on_press_ = nullptr;
     Glib::RefPtr<Gtk::CssProvider> css_;
     sigc::connection pending_css_;
     std::vector<Control*> pending_;
