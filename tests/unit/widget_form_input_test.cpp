@@ -28,7 +28,7 @@ class FormInputTest : public ProgramTest {
     }
     void drag(double fromX, double fromY, double toX, double toY) {
         planetForm().dispatchMouseMove(0, 0, fromX, fromY);
-        planetForm().dispatchMouseMove(tk::mouse::kLeft, 0, toX, toY);
+        planetForm().dispatchMouseMove(1, 0, toX, toY);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(FormInputTest, DragKeepsTheGrabPointUnderTheCursor) {
     EXPECT_EQ(planetForm().Left(), 130);
     EXPECT_EQ(planetForm().Top(), 180);
     // The next move is relative to the moved window: the cursor stayed on the grab point.
-    planetForm().dispatchMouseMove(tk::mouse::kRight, 0, 60, 70);
+    planetForm().dispatchMouseMove(2, 0, 60, 70);
     EXPECT_EQ(planetForm().Left(), 140);
     EXPECT_EQ(planetForm().Top(), 190);
 }
@@ -61,7 +61,7 @@ TEST_F(FormInputTest, MouseUpWritesThePositionInClassicText) {
     } cases[] = {{812, 0, " 812", " 0"}, {-4.5, 33.25, "-4.5", " 33.25"}};
     for (const auto& c : cases) {
         planetForm().Move(c.left, c.top);
-        planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+        planetForm().dispatchMouseUp(1, 0, 5, 5);
         EXPECT_EQ(state().maximiseFormX, c.x);
         EXPECT_EQ(state().maximiseFormY, c.y);
         EXPECT_NE(fileText().find(std::string("maximiseFormX=") + c.x + "\n"), std::string::npos)
@@ -72,11 +72,11 @@ TEST_F(FormInputTest, MouseUpWritesThePositionInClassicText) {
 TEST_F(FormInputTest, MouseUpIsSkippedWhenLockedButNotWhenMouseIgnored) {
     planetForm().Move(300, 400);
     planetWidget().Locked(true);
-    planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+    planetForm().dispatchMouseUp(1, 0, 5, 5);
     EXPECT_EQ(ini("maximiseFormX"), "100");
     planetWidget().Locked(false);
     state().ignoreMouse = "1";
-    planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+    planetForm().dispatchMouseUp(1, 0, 5, 5);
     EXPECT_EQ(ini("maximiseFormX"), "300");
 }
 
@@ -85,8 +85,10 @@ TEST_F(FormInputTest, ShiftOrCtrlMakesTheNextDoubleClickOpenTheFile) {
     state().openFile = "/home/u/notes.txt";
     const struct {
         int key, shift;
-    } presses[] = {
-        {tk::keycode::kShift, 0}, {'A', tk::shiftmask::kCtrl}, {'B', tk::shiftmask::kAlt}};
+    } presses[] = {// key code 16 Shift; Shift argument 2 Ctrl, 4 Alt
+                   {16, 0},
+                   {'A', 2},
+                   {'B', 4}};
     for (const auto& p : presses) {
         services.shell.calls.clear();
         planetForm().dispatchKeyDown(p.key, p.shift);
@@ -101,7 +103,7 @@ TEST_F(FormInputTest, ShiftOrCtrlMakesTheNextDoubleClickOpenTheFile) {
         EXPECT_FALSE(state().shiftPressed);
     }
     // A plain key clears the flag.
-    planetForm().dispatchKeyDown(tk::keycode::kShift, 0);
+    planetForm().dispatchKeyDown(16, 0);
     planetForm().dispatchKeyDown('Q', 0);
     EXPECT_FALSE(state().shiftPressed);
 }
@@ -138,7 +140,7 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
 TEST_F(FormInputTest, EmptyCommandIgnoresAPendingShiftToo) {
     state().dblClickCommand = "";
     state().openFile = "/home/u/notes.txt";
-    planetForm().dispatchKeyDown(tk::keycode::kShift, 1);
+    planetForm().dispatchKeyDown(16, 1);
     planetForm().dispatchDblClick();
     EXPECT_TRUE(services.shell.calls.empty());
     EXPECT_TRUE(state().shiftPressed);
@@ -146,7 +148,7 @@ TEST_F(FormInputTest, EmptyCommandIgnoresAPendingShiftToo) {
 
 TEST_F(FormInputTest, F5ReloadsWithoutASecondMessageLoop) {
     const auto before = planetForm().hWnd();
-    planetForm().dispatchKeyDown(tk::keycode::kF5, 0);
+    planetForm().dispatchKeyDown(116, 0);
     EXPECT_NE(planetForm().hWnd(), before);  // a new window
     EXPECT_EQ(backend.loop_entries, 1);
     EXPECT_EQ(planetForm().Left(), 100);
