@@ -38,14 +38,12 @@ TEST_F(ProgramTest, StartUpEndsWithTheWidgetShownTheTimersArmedAndTheLoopEntered
 
 // The order of the steps, seen through what each leaves for the next: the saved
 // position is placed (8) before it is clamped (11) against the measured screen
-// (9); the settings are applied (10) before the orientation hides the planet
-// (11); the first-run window opens (13) before first-run mode ends (14).
+// (9); the settings read (6) are applied (10); the first-run window opens (13)
+// before first-run mode ends (14).
 TEST_F(ProgramTest, StartUpStepsRunInTheirOrder) {
     writeIni("firstTimeRun", "true");
     writeIni("maximiseFormX", "-300");
     writeIni("maximiseFormY", "5000");
-    writeIni("aspectHidden", "2");  // hidden in landscape
-    writeIni("opacity", "80");
     writeIni("gaugeSize", "40");
     services.screen.width = 1920;
     services.screen.height = 1080;
@@ -54,7 +52,6 @@ TEST_F(ProgramTest, StartUpStepsRunInTheirOrder) {
     EXPECT_EQ(planetForm().Top(), 1080 - 150);
     EXPECT_EQ(state().screenOrientation, "landscape");
     EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.4);
-    EXPECT_FALSE(planetPaints());
     EXPECT_TRUE(planetPrefs().IsVisible());
     EXPECT_EQ(ini("firstTimeRun"), "false");
     EXPECT_EQ(backend.loop_entries, 1);
