@@ -29,7 +29,7 @@ echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build/ctest.log
 # A test skips only for what no user's machine may have (root for the ownership
 # tests); every skip is named here so a green run with skips is visible.
-skipped=$(grep -E '^ *[0-9]+ - .* \((Skipped|Not Run)\)' build/ctest.log || true)
+skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' build/ctest.log || true)
 echo "Skipped tests: $(grep -c . <<<"$skipped" || true)"
 [ -z "$skipped" ] || echo "$skipped"
 
