@@ -26,7 +26,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=ON -DKELVA
 cmake --build build -j"$jobs"
 
 echo "== tests"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build/ctest.log
+# A test skips only for what no user's machine may have (root for the ownership
+# tests); every skip is named here so a green run with skips is visible.
+skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' build/ctest.log || true)
+echo "Skipped tests: $(grep -c . <<<"$skipped" || true)"
+[ -z "$skipped" ] || echo "$skipped"
 
 echo "== unit tests under ASan + UBSan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_BENCH=OFF >/dev/null

@@ -7,6 +7,8 @@ kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcan
 # librsvg2-common is the SVG pixbuf loader: the GTK theme draws its check marks and
 # arrows from SVG files, and a minimal system has no loader for them.
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
+# Every tool an end-to-end test needs (Xvfb, xdotool, import, xwininfo, xprop,
+# xev, xsetroot, openbox, xcompmgr), the fuzzers' clang with libFuzzer, the locale.
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4)
 
@@ -31,10 +33,14 @@ kelvara_install_missing() {
 }
 
 # A locale with a decimal comma, so the number rules are tested against one.
+# The locales package brings its source; without it the run fails here.
 kelvara_ensure_comma_locale() {
-  locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$' && return 0
+  kelvara_has_comma_locale && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 ||
-    echo "note: could not generate de_DE.UTF-8; the locale test will be skipped"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
+  kelvara_has_comma_locale && return 0
+  echo "error: could not generate the de_DE.UTF-8 locale (package locales, localedef)" >&2
+  return 1
 }
+kelvara_has_comma_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }

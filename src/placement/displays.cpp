@@ -132,7 +132,8 @@ void mainScreen() {
             }
             hiddenHere = s.aspectHidden == "2";
         } else {
-            if (s.widgetPortrait == "1") {
+            // Like the landscape lock: an empty box is no position to jump to.
+            if (s.widgetPortrait == "1" && !s.portraitHoffset.empty()) {
                 form.Left(text::leadingNumber(s.portraitHoffset));
                 form.Top(text::leadingNumber(s.portraitYoffset));
             }

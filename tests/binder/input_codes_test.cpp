@@ -14,21 +14,20 @@ TEST(InputCodes, ButtonsAndMasks) {
         guint state;
         int held, shift, wheel;
     };
+    // Buttons: 1 left, 2 right, 4 middle; Shift argument: 1 Shift, 2 Ctrl, 4 Alt;
+    // wheel MouseKeys: 1 left, 2 right, 4 Shift, 8 Ctrl, 16 middle.
     const Case cases[] = {
         {0, 0, 0, 0},
-        {GDK_BUTTON1_MASK, mouse::kLeft, 0, mousekeys::kLeftButton},
-        {GDK_BUTTON3_MASK, mouse::kRight, 0, mousekeys::kRightButton},
-        {GDK_BUTTON2_MASK, mouse::kMiddle, 0, mousekeys::kMiddleButton},
-        {GDK_SHIFT_MASK, 0, shiftmask::kShift, mousekeys::kShift},
-        {GDK_CONTROL_MASK, 0, shiftmask::kCtrl, mousekeys::kControl},
-        {GDK_MOD1_MASK, 0, shiftmask::kAlt, 0},
+        {GDK_BUTTON1_MASK, 1, 0, 1},
+        {GDK_BUTTON3_MASK, 2, 0, 2},
+        {GDK_BUTTON2_MASK, 4, 0, 16},
+        {GDK_SHIFT_MASK, 0, 1, 4},
+        {GDK_CONTROL_MASK, 0, 2, 8},
+        {GDK_MOD1_MASK, 0, 4, 0},
         // Num Lock and Caps Lock are not modifiers: Ctrl alone still zooms.
-        {GDK_CONTROL_MASK | GDK_MOD2_MASK | GDK_LOCK_MASK, 0, shiftmask::kCtrl,
-         mousekeys::kControl},
+        {GDK_CONTROL_MASK | GDK_MOD2_MASK | GDK_LOCK_MASK, 0, 2, 8},
         {GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_BUTTON1_MASK | GDK_BUTTON3_MASK,
-         mouse::kLeft | mouse::kRight, 7,
-         mousekeys::kShift | mousekeys::kControl | mousekeys::kLeftButton |
-             mousekeys::kRightButton},
+         1 | 2, 7, 4 | 8 | 1 | 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -36,11 +35,10 @@ TEST(InputCodes, ButtonsAndMasks) {
         EXPECT_EQ(shiftMask(c.state), c.shift);
         EXPECT_EQ(wheelMouseKeys(c.state), c.wheel);
     }
-    EXPECT_EQ(mousekeys::kControl, 8);
 
-    EXPECT_EQ(classicButton(1), mouse::kLeft);
-    EXPECT_EQ(classicButton(2), mouse::kMiddle);
-    EXPECT_EQ(classicButton(3), mouse::kRight);
+    EXPECT_EQ(classicButton(1), 1);
+    EXPECT_EQ(classicButton(2), 4);
+    EXPECT_EQ(classicButton(3), 2);
     EXPECT_EQ(classicButton(8), 0);  // back / forward buttons are not classic buttons
 }
 

@@ -10,10 +10,6 @@ start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"
 start_backdrop
 
-prefs_window() { xdotool search --onlyvisible --name '^Kelvara Preferences$' 2>/dev/null | head -1; }
-prefs_shown() { [ -n "$(prefs_window)" ]; }
-more_windows() { [ "$(toplevel_count)" -gt "$before" ]; }
-as_before() { [ "$(toplevel_count)" -eq "$before" ]; }
 
 # run BALLOONS [TOOLTIPS]: a first start opens the preferences window on the
 # General tab; the pointer then rests inside the General panel, below its caption.
@@ -27,19 +23,19 @@ run() {
         awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')"
     xdotool mousemove 1800 1000
     sleep 0.5
-    before=$(toplevel_count)
+    no_tooltip || fail "a tooltip window before the pointer came"
     # The General panel is 1150 to 4572 twips (77 to 305 px) down; its lower
     # part holds no control.
     xdotool mousemove $((X + 300)) $((Y + 270)) sleep 0.1 mousemove $((X + 305)) $((Y + 272))
 }
 
 run 1
-wait_until 5 "the balloon" more_windows || fail "no balloon over the General panel"
+wait_until 5 "the balloon" tooltip_shown || fail "no balloon over the General panel"
 sleep 0.3
 screenshot "$E2E_DIR/balloon.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/balloon.png" "$E2E_SHOTS/balloon.png"
 xdotool mousemove 1800 1000
-wait_until 5 "the balloon to hide" as_before || fail "the balloon stayed after the pointer left"
+wait_until 5 "the balloon to hide" no_tooltip || fail "the balloon stayed after the pointer left"
 kill "$PLANET_PID"
 wait "$PLANET_PID" 2>/dev/null
 wait_until 10 "the preferences window to go" sh -c '! xdotool search --onlyvisible --name "^Kelvara Preferences$" >/dev/null 2>&1' ||
@@ -47,13 +43,14 @@ wait_until 10 "the preferences window to go" sh -c '! xdotool search --onlyvisib
 
 run 0
 sleep 2
-as_before || fail "a balloon appeared over the General panel with enableBalloonTooltips=0"
+no_tooltip || fail "a balloon appeared over the General panel with enableBalloonTooltips=0"
 kill "$PLANET_PID"
 wait "$PLANET_PID" 2>/dev/null
 wait_until 10 "the preferences window to go" sh -c '! xdotool search --onlyvisible --name "^Kelvara Preferences$" >/dev/null 2>&1' ||
     fail "the preferences window stayed"
 
-one_more() { [ "$(toplevel_count)" -eq $((before + 1)) ]; }
+tip_count() { windows_of_type TOOLTIP | grep -c .; }
+one_tip() { [ "$(tip_count)" -eq 1 ]; }
 # rest_on X Y NAME: the pointer rests there (two small moves) for 1.5 s, then
 # exactly one tip is up.
 rest_on() {
@@ -61,16 +58,16 @@ rest_on() {
     sleep 1.5
     screenshot "$E2E_DIR/$3.png"
     [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/$3.png" "$E2E_SHOTS/one-tip-$3.png"
-    one_more || fail "over $3: $(($(toplevel_count) - before)) tips instead of one"
+    one_tip || fail "over $3: $(tip_count) tips instead of one"
 }
 run 1 1
-wait_until 5 "the balloon" more_windows || fail "no balloon over the General panel"
+wait_until 5 "the balloon" tooltip_shown || fail "no balloon over the General panel"
 sleep 0.5
-one_more || fail "over the panel: $(($(toplevel_count) - before)) tips instead of one"
+one_tip || fail "over the panel: $(tip_count) tips instead of one"
 # "Double Click Enabled *" at (2850, 1420) twips, its plain tip instead of the balloon.
 rest_on $((X + 230)) $((Y + 104)) checkbox
 # "&Save" under the panel at (5980, 4722) twips: its own tip, no balloon.
 rest_on $((X + 440)) $((Y + 326)) save
 xdotool mousemove 1800 1000
-wait_until 5 "the tips to hide" as_before || fail "a tip stayed after the pointer left"
+wait_until 5 "the tips to hide" no_tooltip || fail "a tip stayed after the pointer left"
 echo "PASS"

@@ -108,12 +108,11 @@ wait_until 5 "slider" seen "sli click" || fail "the slider raised no Click"
 grep -q '^sli [0-9]' "$OUT" || fail "the slider raised no Change"
 
 # A right-click on the multi-line box pops the window's menu, not GTK's own.
-before=$(toplevel_count)
 xdotool mousemove $(centre txtAbout) click 3
 wait_until 5 "text box right-click" seen "mousedown txtAbout 2" || fail "no MouseDown on the text box"
-wait_until 5 "the window menu" test "$(toplevel_count)" -gt "$before" || fail "no menu popped up"
+wait_until 5 "the window menu" menu_shown || fail "no menu popped up"
 xdotool key Escape
-wait_until 5 "menu closed" test "$(toplevel_count)" -eq "$before" || fail "the menu stayed"
+wait_until 5 "menu closed" no_menu || fail "the menu stayed"
 
 # A frame takes its own right-click; the window background its own.
 read -r fx fy fw fh <<<"$(rect fraInner)"

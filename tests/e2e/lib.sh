@@ -14,12 +14,16 @@ BACKDROP=FF00FF
 E2E_PIDS=()
 E2E_XVFB_PID=""
 
-for tool in Xvfb xdotool import xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+# require_tools TOOL...: a missing tool fails the test by its name; scripts/deps.sh
+# installs every one of them.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "FAIL: $tool is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    done
+}
+require_tools Xvfb xdotool import xwininfo xprop
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-e2e.XXXXXX")
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config
@@ -102,12 +106,9 @@ start_xvfb() {
 }
 
 # start_openbox [composited]: a real window manager, and xcompmgr as the
-# compositor when asked; skips the test when either is missing.
+# compositor when asked.
 start_openbox() {
-    local tool
-    for tool in openbox xprop ${1:+xcompmgr}; do
-        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-    done
+    require_tools openbox ${1:+xcompmgr}
     openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 10 "openbox" wm_running || fail "openbox did not start"
@@ -189,15 +190,28 @@ drag_from() {
     xdotool mousemove "$1" "$2" mousedown 1 "${steps[@]}" mouseup 1
 }
 
-# All mapped top-level windows on the display (menus have no name or class).
-toplevel_count() { xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | grep -c .; }
-more_toplevels_than() { [ "$(toplevel_count)" -gt "$1" ]; }
-# open_menu X Y: right-clicks there and waits for a new popup window.
+# windows_of_type TYPE...: the mapped top-level windows whose _NET_WM_WINDOW_TYPE
+# is one of these (TOOLTIP, POPUP_MENU, DROPDOWN_MENU, ...).
+windows_of_type() {
+    local w types
+    types=$(IFS='|'; echo "$*")
+    for w in $(xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -qE "= _NET_WM_WINDOW_TYPE_($types)\$" && echo "$w"
+    done
+}
+# The planet's tooltip and the balloons.
+tooltip_shown() { [ -n "$(windows_of_type TOOLTIP)" ]; }
+no_tooltip() { [ -z "$(windows_of_type TOOLTIP)" ]; }
+# Pop-up menus (the context menu and the preferences window's menu).
+menu_count() { windows_of_type POPUP_MENU DROPDOWN_MENU | grep -c .; }
+# open_menu X Y: right-clicks there and waits for a pop-up menu.
+menu_shown() { [ "$(menu_count)" -gt 0 ]; }
+no_menu() { [ "$(menu_count)" -eq 0 ]; }
 open_menu() {
-    local before
-    before=$(toplevel_count)
+    no_menu || fail "a menu was open before the right-click"
     xdotool mousemove "$1" "$2" click 3
-    wait_until 10 "the context menu" more_toplevels_than "$before" || fail "no menu popped up"
+    wait_until 10 "the context menu" menu_shown || fail "no menu popped up"
 }
 
 # The preferences window, once shown; geometry WINDOW: "X Y WIDTH HEIGHT" of

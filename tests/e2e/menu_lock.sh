@@ -9,13 +9,12 @@ write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=
 start_planet
 wait_for_planet 450 356
 
-before=$(toplevel_count)
 open_menu 450 356
 # The last items are "Lock Widget", "Hide Widget", "Close Widget".
 xdotool key Up Up Up Return
 wait_until 10 "preventDragging=1" has_setting_line 'preventDragging=1' ||
     fail "preventDragging is '$(setting preventDragging)' after Lock Widget"
-wait_until 10 "the menu to close" test "$(toplevel_count)" -eq "$before" || fail "the menu stayed open"
+wait_until 10 "the menu to close" no_menu || fail "the menu stayed open"
 
 # Locked: a drag leaves the window where it is.
 xdotool mousemove 450 356 mousedown 1 mousemove 460 366 sleep 0.05 mousemove 480 380 mouseup 1

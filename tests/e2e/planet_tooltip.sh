@@ -14,20 +14,17 @@ run() {
     wait_for_planet 450 356
     xdotool mousemove 1500 900
     sleep 0.3
-    before=$(toplevel_count)
+    no_tooltip || fail "a tooltip window before the pointer came"
 }
-
-more_windows() { [ "$(toplevel_count)" -gt "$before" ]; }
-as_before() { [ "$(toplevel_count)" -eq "$before" ]; }
 
 run 1
 xdotool mousemove 440 350 sleep 0.1 mousemove 450 356
-wait_until 5 "the planet's tooltip window" more_windows || fail "no tooltip window over the planet"
+wait_until 5 "the planet's tooltip window" tooltip_shown || fail "no tooltip window over the planet"
 sleep 0.3
 screenshot "$E2E_DIR/tooltip.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/tooltip.png" "$E2E_SHOTS/planet-tooltip.png"
 xdotool mousemove 1500 900
-wait_until 5 "the tooltip to hide" as_before ||
+wait_until 5 "the tooltip to hide" no_tooltip ||
     fail "the tooltip stayed after the pointer left"
 kill "$PLANET_PID"
 wait "$PLANET_PID" 2>/dev/null
@@ -36,5 +33,5 @@ wait_until 10 "the planet to end" test "$(planet_window_count)" -eq 0 || fail "p
 run 0
 xdotool mousemove 440 350 sleep 0.1 mousemove 450 356
 sleep 2
-as_before || fail "a tooltip window appeared with enableTooltips=0"
+no_tooltip || fail "a tooltip window appeared with enableTooltips=0"
 echo "PASS"

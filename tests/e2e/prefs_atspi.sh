@@ -7,8 +7,8 @@
 PYTHON=python3
 [ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
 if [ "${1:-}" != in-session ]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-    "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is not installed"; exit 77; }
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
     exec dbus-run-session -- bash "$0" in-session
 fi
 . "$(dirname "$0")/lib.sh"

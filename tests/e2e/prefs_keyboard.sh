@@ -36,9 +36,10 @@ has_setting_line 'lastSelectedTab=sounds' || fail "lastSelectedTab is '$(setting
 # The planet, focused, opens its menu on the Menu key.
 planet=$(planet_windows)
 xdotool windowactivate --sync "$planet" 2>/dev/null || xdotool windowfocus --sync "$planet"
-before=$(toplevel_count)
+more_menus_than() { [ "$(menu_count)" -gt "$1" ]; }
+before=$(menu_count)
 xdotool key Menu
-wait_until 10 "the menu from the Menu key" more_toplevels_than "$before" ||
+wait_until 10 "the menu from the Menu key" more_menus_than "$before" ||
     fail "the Menu key opened no menu"
 xdotool key Escape
 echo PASS

@@ -5,13 +5,13 @@
 # Preferences" brings the open window from another workspace or minimised.
 if [ "${1:-}" = xfwm4 ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     # xfwm4 reads its settings over a session bus.
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
     exec dbus-run-session -- bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 if [ "${1:-}" = xfwm4 ]; then
-    command -v xfwm4 >/dev/null || { echo "SKIP: xfwm4 is not installed"; exit 77; }
+    command -v xfwm4 >/dev/null || { echo "FAIL: xfwm4 is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
     xfwm4 --compositor=off >"$E2E_DIR/xfwm4.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 30 "xfwm4" wm_running || fail "xfwm4 did not start"

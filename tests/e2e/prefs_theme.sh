@@ -52,10 +52,10 @@ GTK_THEME=HighContrast start_planet
 wait_until 20 "the preferences window" prefs_shown || fail "no preferences window on a first start"
 w=$(prefs_window)
 wait_until 10 "the light shade" background_is F0F0F0 || fail "skinTheme=light is not shown"
-before=$(toplevel_count)
 theme_item 3
 # "Auto Theme Selection Enabled ..." waits for its OK.
-wait_until 10 "the message box" test "$(toplevel_count)" -gt "$((before))" || fail "no message box"
+message_box() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
+wait_until 10 "the message box" message_box || fail "no message box"
 sleep 0.5
 xdotool key Return
 wait_until 10 "the classic grey" background_is D4D0C7 ||

@@ -83,10 +83,9 @@ has_setting_line 'formYPos=4500' || fail "formYPos is '$(setting formYPos)'"
 click_tab position
 wait_until 10 "the Position panel" has_height "$(tab_height position)" || fail "no Position panel"
 read -r x y width height <<<"$(geometry "$w")"
-before=$(toplevel_count)
 xdotool mousemove $((x + 17)) $((y + 225)) click 3
 sleep 1
-[ "$(toplevel_count)" -eq "$before" ] || fail "a right-click beside the inner Position frame opened a menu"
+no_menu || fail "a right-click beside the inner Position frame opened a menu"
 # An empty spot of the inner frame, right of "Widget Position by Percent:".
 open_menu $((x + 453)) $((y + 225))
 # Its last entry, "Close Preferences", closes the window.

@@ -3,6 +3,7 @@
 # the request and ends, without mapping a window of its own or writing
 # anything but the request; the first copy shows its planet again and removes it.
 . "$(dirname "$0")/lib.sh"
+require_tools xev
 start_xvfb
 start_backdrop
 
@@ -24,7 +25,11 @@ wait_until 10 "the click below" grep -qx 'clicked 450 356' "$E2E_DIR/backdrop.ou
 first_windows=$(xdotool search --name '' 2>/dev/null)
 xev -root -event substructure >"$E2E_DIR/maps.out" 2>&1 &
 E2E_PIDS+=($!)
-wait_until 10 "the map logger" test -s "$E2E_DIR/maps.out" || sleep 0.5
+# xev prints nothing until an event comes: make one, so the logger is known to listen.
+xdotool mousemove 1800 1000
+wait_until 10 "the map logger" grep -qs . "$E2E_DIR/maps.out" ||
+    { sleep 0.5; xdotool mousemove 1700 900; }
+alive $! || fail "the map logger did not start"
 cp "$SETTINGS" "$E2E_DIR/before.ini"
 start_planet unhide
 second=$PLANET_PID

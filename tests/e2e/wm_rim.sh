@@ -5,7 +5,7 @@
 # colour (xsetroot) and for a published wallpaper pixmap.
 . "$(dirname "$0")/lib.sh"
 : "${ROOT_PICTURE:?ROOT_PICTURE must name the root_picture helper}"
-command -v xsetroot >/dev/null || { echo "SKIP: xsetroot is not installed"; exit 77; }
+require_tools xsetroot
 start_xvfb
 start_openbox
 xsetroot -solid white

@@ -15,6 +15,7 @@
 #include "settings/module_state.h"
 #include "toolkit/draw_context.h"
 #include "ui/tooltips.h"
+#include "widget/cf_main.h"
 
 namespace kelvara::testing {
 
@@ -103,6 +104,11 @@ void ProgramTest::startWith(std::initializer_list<std::pair<const char*, const c
     writeIni("firstTimeRun", "false");
     for (const auto& [key, value] : keys) writeIni(key, value);
     start();
+}
+
+bool ProgramTest::planetPaints() {
+    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
+    return !planetForm().opaqueRuns().empty();
 }
 
 std::string ProgramTest::settingsPath() const {

@@ -29,6 +29,8 @@ class ProgramTest : public ::testing::Test {
     std::string fileText() const;
     // Message boxes shown so far, by prompt.
     std::vector<std::string> prompts() const;
+    // Whether the planet window, painted now, shows any pixel at all.
+    bool planetPaints();
 
     tk::HeadlessBackend backend;
     tk::Toolkit root{backend};

@@ -302,6 +302,11 @@ TEST_F(FormsRuntime, UserEditsRaiseEventsWithoutEchoAndRespectDisabledAndLocked)
     EXPECT_EQ(slider.Value(), 40);
     EXPECT_EQ(events, 3);
     EXPECT_TRUE(peer->changes.empty());  // nothing echoed back to the widgets
+    // Picking the row already selected, or sliding to the value held, changes nothing.
+    HeadlessWindowPeer::userSelect(list, 1);
+    HeadlessWindowPeer::userSlide(slider, 40);
+    EXPECT_EQ(events, 3);
+    EXPECT_EQ(list.ListIndex(), 1);
 
     EXPECT_FALSE(HeadlessWindowPeer::userType(text, "typed"));  // locked
     text.Locked(false);

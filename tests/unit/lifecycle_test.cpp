@@ -30,7 +30,7 @@ class LifecycleTest : public ProgramTest {
         start();
     }
     void hide() { menuForm().item("mnuHideWidget").click(); }
-    bool shown() { return planetWidget().opacity() > 0; }
+    bool shown() { return planetPaints(); }
 };
 
 TEST_F(LifecycleTest, HideThenRevealAfterTheChosenMinutes) {
@@ -58,9 +58,13 @@ TEST_F(LifecycleTest, HideThenRevealAfterTheChosenMinutes) {
 TEST_F(ProgramTest, UnknownHidingTimeAtAFreshStartRevealsOnTheFirstTick) {
     writeIni("hidingTime", "9");
     start();
+    ASSERT_TRUE(planetPaints());
     menuForm().item("mnuHideWidget").click();
-    backend.advance(kTick);
-    EXPECT_GT(planetWidget().opacity(), 0);
+    EXPECT_FALSE(planetPaints());
+    backend.advance(kTick - 1);
+    EXPECT_FALSE(planetPaints());
+    backend.advance(1);
+    EXPECT_TRUE(planetPaints());
 }
 
 // However the last hide ended, "Hide Widget" for 1 minute hides for 12 ticks.
@@ -98,7 +102,9 @@ TEST_F(LifecycleTest, ANewHideStartsItsOwnCount) {
 TEST_F(LifecycleTest, UnhideRequestIsServedWithinOneWatcherTick) {
     hide();
     writeIni("unhide", "true");
-    backend.advance(6000);
+    backend.advance(5999);  // the watcher looks every 6 s
+    EXPECT_FALSE(shown());
+    backend.advance(1);
     EXPECT_TRUE(shown());
     EXPECT_EQ(ini("unhide"), "");
     EXPECT_EQ(fileText().find("unhide"), std::string::npos);
@@ -167,7 +173,7 @@ TEST_F(LifecycleTest, ReloadWhileHiddenShowsTheWidget) {
 }
 
 TEST_F(LifecycleTest, ReloadTakesHandEditsAndDropsUnsavedValues) {
-    planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, -3, 50, 50);
+    planetForm().dispatchMouseWheel(8, -120, -3, 50, 50);
     writeIni("gaugeSize", "60");
     writeIni("maximiseFormX", "321");
     menuForm().item("menuRestart").click();

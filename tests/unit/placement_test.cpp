@@ -107,11 +107,31 @@ TEST_F(PlacementTest, OrientationRules) {
     }
 }
 
-TEST_F(PlacementTest, EmptyPortraitOffsetsPutTheWidgetAtTheOrigin) {
-    writeIni("maximiseFormX", "500");
-    writeIni("widgetPortrait", "1");
-    startOn(1080, 1920);
-    EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({0, 0}));
+// A lock whose position box is empty has no position to lock to: the planet stays
+// where it was saved instead of jumping to the screen's corner.
+TEST_F(PlacementTest, ALockWithAnEmptyOffsetLeavesTheSavedPosition) {
+    const struct {
+        int w, h;
+        const char *lockKey, *xKey, *yKey;
+    } cases[] = {
+        {1920, 1080, "widgetLandscape", "landscapeHoffset", "landscapeYoffset"},
+        {1080, 1920, "widgetPortrait", "portraitHoffset", "portraitYoffset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockKey);
+        writeIni("maximiseFormX", "500");
+        writeIni("maximiseFormY", "400");
+        writeIni(c.lockKey, "1");
+        writeIni(c.xKey, "");
+        writeIni(c.yKey, "80");
+        startOn(c.w, c.h);
+        EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({500, 400}));
+        // With its box filled the same lock is used.
+        writeIni(c.xKey, "70");
+        startOn(c.w, c.h);
+        EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), Position({70, 80}));
+        writeIni(c.lockKey, "0");
+    }
 }
 
 TEST_F(PlacementTest, RotationIsFollowedOnTheNextTick) {
@@ -195,13 +215,11 @@ TEST_F(PlacementTest, RotatingOutOfTheHiddenOrientationShowsThePlanetAgain) {
     rotateTo(1080, 1920);
     EXPECT_EQ(planetWidget().opacity(), 0);
     EXPECT_GT(peer->invalidations, before);  // repainted now, not at some later paint
-    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
-    EXPECT_TRUE(planetForm().opaqueRuns().empty());
+    EXPECT_FALSE(planetPaints());
 
     rotateTo(1920, 1080);
     EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0.7);
-    cairo_surface_destroy(tk::HeadlessBackend::render(planetForm()));
-    EXPECT_FALSE(planetForm().opaqueRuns().empty());
+    EXPECT_TRUE(planetPaints());
 
     planetWidget().Hidden(true);
     rotateTo(1080, 1920);

@@ -51,13 +51,11 @@ TEST_F(PlanetWidgetTest, CtrlWheelZoomsAndRecordsTheSize) {
         double zoom;
         const char* gauge_size;
     } cases[] = {
-        {"up", tk::mousekeys::kControl, "0", 0.16, "16"},
-        {"down", tk::mousekeys::kControl, "0", 0.05, "5"},
-        {"sideways", tk::mousekeys::kControl, "0", 0.05, "5"},
-        {"up", tk::mousekeys::kControl | tk::mousekeys::kShift, "0", 0.1, "unchanged"},
-        {"up", tk::mousekeys::kControl | tk::mousekeys::kLeftButton, "0", 0.1, "unchanged"},
-        {"up", 0, "0", 0.1, "unchanged"},
-        {"up", tk::mousekeys::kControl, "1", 0.1, "unchanged"},
+        // MouseKeys: 8 Ctrl, 4 Shift, 1 left button.
+        {"up", 8, "0", 0.16, "16"},           {"down", 8, "0", 0.05, "5"},
+        {"sideways", 8, "0", 0.05, "5"},      {"up", 8 | 4, "0", 0.1, "unchanged"},
+        {"up", 8 | 1, "0", 0.1, "unchanged"}, {"up", 0, "0", 0.1, "unchanged"},
+        {"up", 8, "1", 0.1, "unchanged"},
     };
     for (const auto& c : cases) {
         planetWidget().Zoom(0.1);
@@ -73,9 +71,9 @@ TEST_F(PlanetWidgetTest, CtrlWheelZoomsAndRecordsTheSize) {
 
 TEST_F(PlanetWidgetTest, RightButtonPopsUpTheMenuEvenWhenMouseIsIgnored) {
     state().ignoreMouse = "1";
-    planetForm().dispatchMouseDown(tk::mouse::kLeft, 0, 100, 100);
+    planetForm().dispatchMouseDown(1, 0, 100, 100);
     EXPECT_TRUE(backend.popups.empty());
-    planetForm().dispatchMouseDown(tk::mouse::kRight, 0, 100, 100);
+    planetForm().dispatchMouseDown(2, 0, 100, 100);
     ASSERT_EQ(backend.popups.size(), 1u);
     EXPECT_EQ(backend.popups[0]->Name(), "mnuMainMenu");
 }

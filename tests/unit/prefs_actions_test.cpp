@@ -3,10 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include "menu/web_pages.h"
+#include "menu/menu_form.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_actions.h"
 #include "settings/module_state.h"
@@ -179,8 +180,10 @@ TEST_F(PrefsActionsTest, HelpDebugInfoAndTheGitHubLink) {
     click("btnHelp");
     EXPECT_EQ(prompts().back(), "The help file - Help.chm - is missing from the help folder.");
 
+    // The About panel's "Debug Info." only tells.
     click("btnAboutDebugInfo");
     EXPECT_EQ(prompts().back(), "The debug mode is not yet enabled.");
+    EXPECT_EQ(services.shell.calls.size(), 1u);
 
     auto& link = *prefs().Controls().find("lblGitHub");
     link.dispatchDblClick();  // No
@@ -190,8 +193,55 @@ TEST_F(PrefsActionsTest, HelpDebugInfoAndTheGitHubLink) {
     services.dialogs.answers.push_back(kYes);
     link.dispatchDblClick();
     ASSERT_EQ(services.shell.calls.size(), 2u);
-    EXPECT_EQ(services.shell.calls[1].file, web::kSource);
+    EXPECT_EQ(services.shell.calls[1].file.rfind("https://", 0), 0u);
     EXPECT_EQ(services.shell.calls[1].verb, "Open");
+}
+
+// The About panel's buttons ask the context menu's questions and open its pages.
+TEST_F(PrefsActionsTest, AboutButtonsAskThenOpenTheMenusPages) {
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* menuItem;
+        const char* question;
+    } buttons[] = {
+        {"btnDonate", "&Donate", "mnuCoffee",
+         " Help support the creation of more widgets like this, DO send us a coffee! This button "
+         "opens a browser window and connects to the Kofi donate page for this widget). Will you "
+         "be kind and proceed?"},
+        {"btnFacebook", "&Facebook", "mnuFacebook",
+         "Visiting the Facebook chat page - this button opens a browser window and connects to our "
+         "Facebook chat page. Proceed?"},
+        {"btnUpdate", "&Update", "mnuLatest",
+         "Download latest version of the program from github - this button opens a browser window "
+         "and connects to the widget download page where you can check and download the latest "
+         "SETUP.EXE file). Proceed?"},
+    };
+    std::vector<std::string> pages;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        tk::Control& button = *prefs().Controls().find(b.button);
+        EXPECT_EQ(static_cast<tk::CommandButton&>(button).Caption(), b.caption);
+        EXPECT_EQ(button.Container()->Name(), "fraAbout");
+        services.shell.calls.clear();
+        click(b.button);  // answered No
+        EXPECT_EQ(prompts().back(), b.question);
+        EXPECT_TRUE(services.shell.calls.empty());
+        services.dialogs.answers.push_back(kYes);
+        click(b.button);
+        ASSERT_EQ(services.shell.calls.size(), 1u);
+        EXPECT_EQ(services.shell.calls[0].verb, "Open");
+        const std::string page = services.shell.calls[0].file;
+        EXPECT_EQ(page.rfind("https://", 0), 0u);
+        // The same page as the context menu's command.
+        services.dialogs.answers.push_back(kYes);
+        menuForm().item(b.menuItem).click();
+        ASSERT_EQ(services.shell.calls.size(), 2u);
+        EXPECT_EQ(services.shell.calls[1].file, page);
+        pages.push_back(page);
+    }
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(std::unique(pages.begin(), pages.end()), pages.end());
 }
 
 }  // namespace

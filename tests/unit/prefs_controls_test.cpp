@@ -12,6 +12,7 @@
 #include "prefs/prefs_bindings.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "ui/tooltips.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -31,6 +32,10 @@ class PrefsControlsTest : public ProgramTest {
         return *prefs().Controls().find(name, index);
     }
     bool saveEnabled() { return ctl("btnSave").Enabled(); }
+    void drag(double fromX, double fromY, double toX, double toY) {
+        planetForm().dispatchMouseMove(0, 0, fromX, fromY);
+        planetForm().dispatchMouseMove(1, 0, toX, toY);
+    }
     void save() { ctl("btnSave").dispatchClick(); }
     // The keys of the settings file in the order their lines appear.
     std::vector<std::string> keysInFile() {
@@ -60,6 +65,11 @@ TEST_F(PrefsControlsTest, SaveButtonRecordsUnsavedChanges) {
     chk("chkEnableSounds").userValue(0);
     EXPECT_TRUE(saveEnabled());
     save();
+    EXPECT_FALSE(saveEnabled());
+    // Picking the row already shown, or the value already held, is no change.
+    cmb("cmbWindowLevel").userListIndex(cmb("cmbWindowLevel").ListIndex());
+    chk("chkEnableSounds").userValue(0);
+    sli("sliOpacity").userValue(sli("sliOpacity").Value());
     EXPECT_FALSE(saveEnabled());
     // The font command fills the size box; that alone is no change.
     txt("txtPrefsFontSize").Text("12");
@@ -316,11 +326,12 @@ TEST_F(PrefsControlsTest, TheLockFillsAndEmptiesTheBoxesOfTheCurrentOrientation)
     struct Case {
         int width, height;
         const char *x, *y, *otherX, *otherY;
+        const char *storedX, *storedY;  // the other orientation's own keys
     } cases[] = {
         {1920, 1080, "txtLandscapeHoffset", "txtLandscapeVoffset", "txtPortraitHoffset",
-         "txtPortraitYoffset"},
+         "txtPortraitYoffset", "13", "14"},
         {1080, 1920, "txtPortraitHoffset", "txtPortraitYoffset", "txtLandscapeHoffset",
-         "txtLandscapeVoffset"},
+         "txtLandscapeVoffset", "11", "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -336,20 +347,20 @@ TEST_F(PrefsControlsTest, TheLockFillsAndEmptiesTheBoxesOfTheCurrentOrientation)
         EXPECT_EQ(chk("chkPreventDragging").Value(), 1);
         EXPECT_TRUE(planetWidget().Locked());
         // The planet's position, not the stored offsets, in this orientation.
-        const tk::WidgetForm& planet = planetForm();
-        EXPECT_EQ(txt(c.x).Text(), std::to_string(static_cast<int>(planet.Left())));
-        EXPECT_EQ(txt(c.y).Text(), std::to_string(static_cast<int>(planet.Top())));
+        ASSERT_EQ(planetForm().Left(), 300);
+        EXPECT_EQ(txt(c.x).Text(), "300");
+        EXPECT_EQ(txt(c.y).Text(), "200");
         EXPECT_EQ(ctl(c.x).ToolTipText(), "Last Sampled Form X Horizontal Position : 300px");
         EXPECT_EQ(ctl(c.y).ToolTipText(), "Last Sampled Form Y Vertical Position : 200px");
-        const std::string otherX = txt(c.otherX).Text(), otherY = txt(c.otherY).Text();
-        EXPECT_TRUE(otherX == "11" || otherX == "13");
+        EXPECT_EQ(txt(c.otherX).Text(), c.storedX);
+        EXPECT_EQ(txt(c.otherY).Text(), c.storedY);
         chk("chkPreventDragging").userValue(0);
         EXPECT_FALSE(planetWidget().Locked());
         EXPECT_EQ(state().preventDragging, "0");
         EXPECT_EQ(txt(c.x).Text(), "");
         EXPECT_EQ(txt(c.y).Text(), "");
-        EXPECT_EQ(txt(c.otherX).Text(), otherX);
-        EXPECT_EQ(txt(c.otherY).Text(), otherY);
+        EXPECT_EQ(txt(c.otherX).Text(), c.storedX);
+        EXPECT_EQ(txt(c.otherY).Text(), c.storedY);
         unloadAllForms(false);
     }
 }
@@ -397,18 +408,85 @@ TEST_F(PrefsControlsTest, LoadingKeepsAPlanetHiddenInThisOrientation) {
     EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0);
 }
 
-TEST_F(PrefsControlsTest, AspectHiddenHidesInTheChosenOrientationAtOnce) {
-    startWith({});
-    ASSERT_EQ(state().screenOrientation, "landscape");
+// Each control marked "*" acts on the planet as soon as the user works it, in
+// either screen orientation, before any Save.
+TEST_F(PrefsControlsTest, EachStarControlActsAtOnceWhenTheUserWorksIt) {
     const struct {
-        int position;
-        bool hidden;
-    } cases[] = {{2, true}, {0, false}, {1, false}, {2, true}, {1, false}};
-    for (const auto& c : cases) {
-        cmb("cmbAspectHidden").userListIndex(c.position);
-        EXPECT_EQ(planetWidget().Hidden(), c.hidden) << c.position;
+        int width, height;
+        int hiddenHere, hiddenElsewhere;  // cmbAspectHidden rows
+        const char *x, *y;                // the lock's boxes
+    } orientations[] = {
+        {1920, 1080, 2, 1, "txtLandscapeHoffset", "txtLandscapeVoffset"},
+        {1080, 1920, 1, 2, "txtPortraitHoffset", "txtPortraitYoffset"},
+    };
+    for (const auto& o : orientations) {
+        SCOPED_TRACE(o.width);
+        services.screen.width = o.width;
+        services.screen.height = o.height;
+        startWith({{"maximiseFormX", "300"}, {"maximiseFormY", "200"}, {"opacity", "90"}});
+        makeProgramPreferencesAvailable();  // shown: its frames have windows for balloons
+        ASSERT_TRUE(planetPaints());
+
+        // "Aspect Ratio Hidden Mode": hidden only in the orientation chosen.
+        cmb("cmbAspectHidden").userListIndex(o.hiddenHere);
+        EXPECT_FALSE(planetPaints());
+        cmb("cmbAspectHidden").userListIndex(0);
+        EXPECT_TRUE(planetPaints());
+        cmb("cmbAspectHidden").userListIndex(o.hiddenElsewhere);
+        EXPECT_TRUE(planetPaints());
+
+        // "Hiding Widget *".
+        chk("chkWidgetHidden").userValue(1);
+        EXPECT_FALSE(planetPaints());
+        chk("chkWidgetHidden").userValue(0);
+        EXPECT_TRUE(planetPaints());
+
+        // "Widget Position Locked. *": no drag, the boxes of this orientation.
+        chk("chkPreventDragging").userValue(1);
+        EXPECT_EQ(txt(o.x).Text(), "300");
+        EXPECT_EQ(txt(o.y).Text(), "200");
+        drag(10, 10, 60, 60);
+        EXPECT_EQ(planetForm().Left(), 300);
+        chk("chkPreventDragging").userValue(0);
+        drag(10, 10, 60, 60);
+        EXPECT_EQ(planetForm().Left(), 350);
+
+        // "Ignore Mouse *": neither drag nor Ctrl + wheel.
+        chk("chkIgnoreMouse").userValue(1);
+        const double zoom = planetWidget().Zoom();
+        planetForm().dispatchMouseWheel(8, -120, -3, 50, 50);
+        drag(10, 10, 60, 60);
+        EXPECT_EQ(planetWidget().Zoom(), zoom);
+        EXPECT_EQ(planetForm().Left(), 350);
+        chk("chkIgnoreMouse").userValue(0);
+
+        // The size and opacity sliders and the wheel direction.
+        sli("sliGaugeSize").userValue(60);
+        EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.6);
+        sli("sliOpacity").userValue(30);
+        EXPECT_DOUBLE_EQ(planetWidget().opacity(), 0.3);
+        cmb("cmbScrollWheelDirection").userListIndex(0);
+        planetForm().dispatchMouseWheel(8, -120, -3, 50, 50);  // wheel up enlarges
+        EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.66);
+        cmb("cmbScrollWheelDirection").userListIndex(1);
+        planetForm().dispatchMouseWheel(8, -120, -3, 50, 50);
+        EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.6);
+
+        // "Enable Balloon Tooltips on all Controls *": the next move follows the box.
+        chk("chkEnableBalloonTooltips").userValue(0);
+        DestroyToolTip();
+        ctl("fraGeneral").dispatchMouseMove(0, 0, 30, 30);
+        EXPECT_EQ(currentToolTip(), nullptr);
+        chk("chkEnableBalloonTooltips").userValue(1);
+        ctl("fraGeneral").dispatchMouseMove(0, 0, 30, 30);
+        EXPECT_NE(currentToolTip(), nullptr);
+
+        // Nothing of it reached the file.
+        EXPECT_EQ(ini("aspectHidden"), "");
+        EXPECT_EQ(ini("preventDragging"), "");
+        EXPECT_EQ(ini("gaugeSize"), "");
+        unloadAllForms(false);
     }
-    EXPECT_EQ(state().aspectHidden, "0");
 }
 
 TEST_F(PrefsControlsTest, TheDebugHintIsNeverSavedAsTheEditor) {
@@ -483,7 +561,7 @@ TEST_F(PrefsControlsTest, ChangesMadeOutsideTheWindowAreNotOverwrittenBySave) {
     save();
     // Ctrl + wheel over the planet.
     planetWidget().ZoomDirection("down");
-    planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, 3, 50, 50);
+    planetForm().dispatchMouseWheel(8, -120, 3, 50, 50);
     EXPECT_EQ(state().gaugeSize, "46");
     EXPECT_EQ(sli("sliGaugeSize").Value(), 46);
     EXPECT_FALSE(saveEnabled());

@@ -4,8 +4,8 @@
 
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_resizing.h"
-#include "prefs/prefs_tabs.h"
 #include "settings/module_state.h"
+#include "support/prefs_tab_table.h"
 #include "support/program_fixture.h"
 
 namespace kelvara {
@@ -38,7 +38,7 @@ class ResizingTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         images = app_folder + "/Resources/images/";
-        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        for (const testing::TabRow& tab : testing::kTabTable) {
             for (const char* set : {"600", "730", "600-clicked"}) {
                 testing::writeSquarePng(images + tab.iconStem + "-icon-dark-" + set + ".jpg", 8,
                                         0xff000000);
@@ -83,7 +83,7 @@ TEST_F(ResizingTest, TickingTheBoxShowsTheSizeBoxAndEqualisesThePanels) {
     EXPECT_TRUE(ctl("lblCurrentFontsTab").Visible());
     EXPECT_EQ(resizeBox().Caption(), "Disable Corner Resizing");
     EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / 11055.0, 1e-6);
-    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+    for (const testing::TabRow& tab : testing::kTabTable) {
         EXPECT_FLOAT_EQ(ctl(tab.panel).Height(), 8580) << tab.name;
     }
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "prefs/planet_prefs.h"
-#include "prefs/prefs_tabs.h"
 #include "prefs/prefs_theme.h"
 #include "settings/module_state.h"
+#include "support/prefs_tab_table.h"
 #include "support/program_fixture.h"
 
 namespace kelvara {
@@ -11,8 +11,10 @@ namespace {
 
 using testing::ProgramTest;
 
-constexpr auto kDark = static_cast<std::int32_t>(theme::kDarkShade);
-constexpr auto kLight = static_cast<std::int32_t>(theme::kLightShade);
+// The two shades and the classic button face as colour values (red in the low byte).
+constexpr std::int32_t kDark = 212 + 208 * 256 + 199 * 65536;
+constexpr std::int32_t kLight = 240 + 240 * 256 + 240 * 65536;
+constexpr std::uint32_t kClassicFace = 13160660;  // 212, 208, 200
 constexpr auto kLayoutColour = tk::syscolor::kButtonFace;
 const char* const kAutoOn = "Auto Theme Enabled - Click to Disable";
 const char* const kAutoOff = "Auto Theme Disabled - Click to Enable";
@@ -24,7 +26,7 @@ class ThemeTest : public ProgramTest {
         images = app_folder + "/Resources/images/";
         // Both shades of set 600 and the Fonts tab's 940 icons.
         for (const char* shade : {"dark", "light"}) {
-            for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+            for (const testing::TabRow& tab : testing::kTabTable) {
                 const std::string stem = images + tab.iconStem + "-icon-" + shade;
                 testing::writeSquarePng(stem + "-600.jpg", 8, 0xff000000);
                 testing::writeSquarePng(stem + "-600-clicked.jpg", 8, 0xff000000);
@@ -90,7 +92,7 @@ TEST_F(ThemeTest, SavedSchemeAppliesItsShadeAtLoadWithTheTimerOff) {
 
 TEST_F(ThemeTest, NoSchemeOnAClassicCapableSystemWaitsForTheFirstTick) {
     look.theme.version = platform::OsVersionRecord{2, 6, 1};  // Windows 7
-    look.theme.button_face = theme::kClassicButtonFace;
+    look.theme.button_face = kClassicFace;
     look.theme.visual_styles = false;
     startWith("dark");
     EXPECT_TRUE(state().classicThemeCapable);
@@ -105,7 +107,7 @@ TEST_F(ThemeTest, NoSchemeOnAClassicCapableSystemWaitsForTheFirstTick) {
     expectShade(kDark);
     EXPECT_EQ(item("mnuDark").Caption(), "Dark Theme Enabled");
     EXPECT_EQ(item("mnuLight").Caption(), "Light Theme Enable");
-    EXPECT_EQ(state().lastThemeColour, theme::kClassicButtonFace);
+    EXPECT_EQ(state().lastThemeColour, kClassicFace);
     // The file names the scheme that is shown.
     EXPECT_EQ(ini("skinTheme"), "dark");
 
@@ -115,7 +117,7 @@ TEST_F(ThemeTest, NoSchemeOnAClassicCapableSystemWaitsForTheFirstTick) {
     EXPECT_EQ(w.BackColor(), 0x123456);
 
     // The desktop goes to a light theme with styles: the next tick follows.
-    look.theme.button_face = theme::kLightShade;
+    look.theme.button_face = std::uint32_t(kLight);
     look.theme.visual_styles = true;
     backend.advance(10000);
     expectShade(kLight);
@@ -133,8 +135,8 @@ TEST_F(ThemeTest, NoSchemeElsewhereChoosesByTheButtonFaceAtOnce) {
     startWith("dark");
     EXPECT_FALSE(state().classicThemeCapable);  // no version record: not Windows
     for (const Case& c :
-         {Case{theme::kClassicButtonFace, kDark, "dark"}, Case{theme::kLightShade, kLight, "light"},
-          Case{theme::kDarkShade, kLight, "light"}}) {
+         {Case{kClassicFace, kDark, "dark"}, Case{std::uint32_t(kLight), kLight, "light"},
+          Case{std::uint32_t(kDark), kLight, "light"}}) {
         look.theme.button_face = c.face;
         PlanetPrefs& w = reloadWith("");
         expectShade(c.colour);
@@ -169,7 +171,7 @@ TEST_F(ThemeTest, MenuChoicesSwitchAtOnceAndStopTheAutomaticMode) {
 
 TEST_F(ThemeTest, AutoItemTogglesTheTimerWithItsMessages) {
     startWith("dark");
-    look.theme.button_face = theme::kLightShade;
+    look.theme.button_face = std::uint32_t(kLight);
     PlanetPrefs& w = planetPrefs();
     item("mnuAuto").click();
     EXPECT_TRUE(w.themeTimer().Enabled());
@@ -189,6 +191,23 @@ TEST_F(ThemeTest, AutoItemTogglesTheTimerWithItsMessages) {
     EXPECT_EQ(item("mnuAuto").Caption(), kAutoOff);
     ASSERT_EQ(services.dialogs.shown.size(), 2u);
     EXPECT_EQ(services.dialogs.shown[1].prompt, "Automatic Theme Selection is now Disabled");
+}
+
+TEST_F(ThemeTest, WithoutVisualStylesTheAutomaticModePicksDarkWhateverTheButtonFace) {
+    startWith("light");
+    // High contrast (black, white) and a classic display: no visual styles.
+    for (const std::uint32_t face : {0x000000u, 0xFFFFFFu, kClassicFace}) {
+        SCOPED_TRACE(face);
+        look.theme.visual_styles = false;
+        look.theme.button_face = face;
+        reloadWith("light");
+        item("mnuAuto").click();
+        expectShade(kDark);
+        EXPECT_EQ(state().skinTheme, "dark");
+        EXPECT_EQ(item("mnuDark").Caption(), "Dark Theme Enabled");
+        EXPECT_EQ(item("mnuLight").Caption(), "Light Theme Enable");
+        EXPECT_EQ(state().lastThemeColour, face);
+    }
 }
 
 TEST_F(ThemeTest, ShadeKeepsAPictureWhoseFileIsMissingAndUsesTheCurrentSet) {

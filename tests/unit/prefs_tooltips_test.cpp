@@ -1,18 +1,85 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/module1.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/tooltip.h"
-#include "ui/prefs_tooltips.h"
 #include "ui/tooltips.h"
 
 namespace kelvara {
 namespace {
 
 using testing::ProgramTest;
+
+// Which setting governs each balloon, its title and its body (as the user reads
+// it, line breaks aside). An empty body is free wording; a body ending in "..."
+// is checked by its quoted start and end.
+struct Balloon {
+    const char* control;
+    bool byBalloonSetting;  // else governed by enableTooltips
+    const char* title;
+    const char* body;
+    const char* bodyEnd = "";
+};
+const Balloon kBalloons[] = {
+    {"fraGeneral", true, "Help on Essential Configuration",
+     "The General Panel contains the most important user-configurable items required for the "
+     "program to operate correctly."},
+    {"fraGeneralInner", true, "Help on Essential Configuration",
+     "The General Panel contains the most important user-configurable items required for the "
+     "program to operate correctly."},
+    {"fraConfig", false, "Help on Configuration",
+     "The configuration panel is the location for optional configuration items. These items "
+     "change how planet operates, configure them to suit your needs and your mode of operation."},
+    {"fraConfigInner", false, "Help on Configuration",
+     "The configuration panel is the location for optional configuration items. These items "
+     "change how planet operates, configure them to suit your needs and your mode of operation."},
+    {"fraPosition", false, "Help on Tablet Positioning",
+     "This tab allows you to determine the X and Y positioning of your widget in landscape and "
+     "portrait screen modes. Best left well alone unless you use Windows on a tablet."},
+    {"fraPositionInner", true, "Help on Tablet Positioning",
+     "This tab allows you to determine the X and Y positioning of your widget in landscape and "
+     "portrait screen modes. Best left well alone unless you use Windows on a tablet."},
+    {"fraDevelopment", true, "Help on the Development Tab",
+     "This tab contains elements that will assist in debugging and developing this program "
+     "further. "},
+    {"fraDevelopmentInner", true, "Help on the Development Tab",
+     "This tab contains elements that will assist in debugging and developing this program "
+     "further. "},
+    {"fraFonts", true, "Help on Setting the Fonts",
+     "This tab allows you to set a specific font for the preferences only as there are no "
+     "textual elements in the main program. We suggest Centurion Light SF at 8pt",
+     "Choose a small 8pt font for each."},
+    {"fraFontsInner", true, "Help on Setting the Fonts",
+     "This tab allows you to set a specific font for the preferences only as there are no "
+     "textual elements in the main program. We suggest Centurion Light SF at 8pt",
+     "Choose a small 8pt font for each."},
+    {"fraSounds", false, "Help on Configuring Sounds", "",
+     "Some of the animations have associated sounds, you can control these here.."},
+    {"fraSoundsInner", false, "Help on Configuring Sounds", "",
+     "Some of the animations have associated sounds, you can control these here.."},
+    {"fraWindow", false, "Quirk Mode Options", ""},
+    {"fraWindowInner", false, "Quirk Mode Options", ""},
+    {"fraAbout", false, "Help on the About Tab", ""},
+    {"chkEnableResizing", false, "Help on Resizing",
+     "This allows you to resize the whole prefs window by dragging the bottom right corner of the "
+     "window. It provides an alternative method of supporting high DPI screens."},
+    {"txtPrefsFontCurrentSize", true, "Help on Setting the Font size Dynamically",
+     "This is a read-only text box. It displays the current font as set when dynamic form "
+     "resizing is enabled. Drag the right hand corner of the window downward and the form will "
+     "auto-resize. This text box will display the resized font currently in operation for "
+     "informational purposes only."},
+};
+
+// The body with the wrapping undone: every break fell on a space.
+std::string unwrapped(std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
+    return text;
+}
 
 class PrefsTooltipsTest : public ProgramTest {
   protected:
@@ -33,33 +100,44 @@ class PrefsTooltipsTest : public ProgramTest {
     }
 };
 
-TEST_F(PrefsTooltipsTest, EachBalloonFollowsItsOwnSetting) {
-    const struct {
-        const char* tooltips;
-        const char* balloons;
-        const char* control;
-        bool shown;
-    } cases[] = {
-        {"0", "1", "fraGeneral", true},         {"0", "1", "fraConfig", false},
-        {"1", "0", "fraGeneral", false},        {"1", "0", "fraConfig", true},
-        {"1", "0", "fraPosition", true},        {"1", "0", "fraPositionInner", false},
-        {"0", "1", "fraPositionInner", true},   {"0", "1", "txtPrefsFontCurrentSize", true},
-        {"0", "1", "chkEnableResizing", false}, {"1", "1", "fraAbout", true},
-    };
-    for (const auto& c : cases) {
-        startWith(c.tooltips, c.balloons);
-        DestroyToolTip();
-        const tk::TooltipWindow* tip = hover(c.control);
-        EXPECT_EQ(tip != nullptr, c.shown) << c.control << " " << c.tooltips << c.balloons;
-        if (tip) {
-            EXPECT_EQ(tip->tool(), ctl(c.control).hWnd()) << c.control;
-            EXPECT_NE(tip->tool(), 0) << c.control;
-            EXPECT_EQ(tip->look().title, balloonHelpFor(c.control)->title);
-            EXPECT_EQ(tip->look().icon, 1);
-            EXPECT_EQ(tip->InitialDelay(), 600);
-            EXPECT_EQ(tip->VisibleTime(), 7500);
+TEST_F(PrefsTooltipsTest, EachBalloonFollowsItsOwnSettingWithItsOwnTexts) {
+    for (const Balloon& b : kBalloons) {
+        SCOPED_TRACE(b.control);
+        // Only the other setting on: nothing; only its own: the balloon.
+        for (const bool own : {false, true}) {
+            const bool balloons = own == b.byBalloonSetting;
+            startWith(balloons ? "0" : "1", balloons ? "1" : "0");
+            DestroyToolTip();
+            const tk::TooltipWindow* tip = hover(b.control);
+            ASSERT_EQ(tip != nullptr, own);
+            if (tip) {
+                EXPECT_EQ(tip->tool(), ctl(b.control).hWnd());
+                EXPECT_NE(tip->tool(), 0);
+                if (std::string(b.title) == "Quirk Mode Options") {
+                    EXPECT_NE(tip->look().title.find(b.title), std::string::npos);
+                } else {
+                    EXPECT_EQ(tip->look().title, b.title);
+                }
+                const std::string body = unwrapped(tip->look().text);
+                if (*b.bodyEnd == 0 && *b.body != 0) {
+                    EXPECT_EQ(body, b.body);
+                } else {
+                    EXPECT_EQ(body.rfind(b.body, 0), 0u) << body;
+                    EXPECT_TRUE(body.ends_with(b.bodyEnd)) << body;
+                }
+                EXPECT_FALSE(body.empty());
+                // Wrapped at 50 characters.
+                std::istringstream lines(tip->look().text);
+                for (std::string line; std::getline(lines, line);) {
+                    EXPECT_LE(line.size(), 51u) << line;  // the CR stays on the line
+                }
+                EXPECT_EQ(tip->look().icon, 1);
+                EXPECT_TRUE(tip->look().balloon);
+                EXPECT_EQ(tip->InitialDelay(), 600);
+                EXPECT_EQ(tip->VisibleTime(), 7500);
+            }
+            unloadAllForms(false);
         }
-        unloadAllForms(false);
     }
 }
 

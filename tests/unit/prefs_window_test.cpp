@@ -7,8 +7,8 @@
 #include "menu/menu_form.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_about.h"
-#include "prefs/prefs_tabs.h"
 #include "settings/module_state.h"
+#include "support/prefs_tab_table.h"
 #include "support/program_fixture.h"
 #include "toolkit/forms/caption_label.h"
 #include "toolkit/forms/controls.h"
@@ -26,7 +26,7 @@ constexpr float kScreenW = 28800, kScreenH = 16200;
 constexpr float kLayoutHeight = 10580;
 // The window on the General tab (the default of lastSelectedTab).
 constexpr float kGeneralHeight = 1150 + 3422 + 150 + 360 + 200;
-constexpr int kRight = tk::mouse::kRight, kLeft = tk::mouse::kLeft;
+constexpr int kRight = 2, kLeft = 1;
 
 class PrefsTest : public ProgramTest {
   protected:
@@ -35,12 +35,12 @@ class PrefsTest : public ProgramTest {
     // Panels that are visible, by name.
     std::vector<std::string> visiblePanels() {
         std::vector<std::string> out;
-        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        for (const testing::TabRow& tab : testing::kTabTable) {
             if (ctl(tab.panel).Visible()) out.push_back(tab.panel);
         }
         return out;
     }
-    void clickIcon(const prefs::PrefsTab& tab, int button = kLeft) {
+    void clickIcon(const testing::TabRow& tab, int button = kLeft) {
         auto& icon = ctl(tab.icon);
         icon.dispatchMouseDown(button, 0, 100, 100);
         icon.dispatchMouseUp(button, 0, 100, 100);
@@ -68,9 +68,13 @@ TEST_F(PrefsTest, LoadsHiddenAtStartInItsLoadOrder) {
     EXPECT_FLOAT_EQ(ctl("btnCancel").Left(), 7350);
     EXPECT_FLOAT_EQ(ctl("btnSave").Left(), 5980);
     EXPECT_FLOAT_EQ(ctl("btnHelp").Left(), 240);
-    // Every panel has its fixed height.
-    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
-        EXPECT_FLOAT_EQ(ctl(tab.panel).Height(), tab.panelHeight) << tab.name;
+    // Every panel has its fixed height; the tab row keeps its layout places.
+    for (const testing::TabRow& tab : testing::kTabTable) {
+        EXPECT_FLOAT_EQ(ctl(tab.panel).Height(), tab.height) << tab.name;
+        EXPECT_FLOAT_EQ(ctl(tab.buttonFrame).Left(), tab.buttonLeft) << tab.name;
+        EXPECT_FLOAT_EQ(ctl(tab.buttonFrame).Top(), -15) << tab.name;
+        EXPECT_FLOAT_EQ(ctl(tab.panel).Top(), 1150) << tab.name;
+        EXPECT_FLOAT_EQ(ctl(tab.panel).Left(), 240) << tab.name;
     }
     // loadPrefsAboutText, then the position timer last.
     EXPECT_EQ(static_cast<tk::Label&>(ctl("lblMajorVersion")).Caption(),
@@ -115,7 +119,7 @@ TEST_F(PrefsTest, ShowLastTabOpensOnlyAnExactName) {
             << c.stored;
         EXPECT_FLOAT_EQ(ctl("lblAsterix").Top(), c.buttonsTop) << c.stored;
         EXPECT_FLOAT_EQ(prefs().Height(), c.height) << c.stored;
-        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        for (const testing::TabRow& tab : testing::kTabTable) {
             EXPECT_EQ(ctl(tab.buttonFrame).BorderStyle(), std::string(tab.panel) == c.panel)
                 << c.stored << " " << tab.name;
         }
@@ -124,18 +128,18 @@ TEST_F(PrefsTest, ShowLastTabOpensOnlyAnExactName) {
 
 TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
     startWith({});
-    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+    for (const testing::TabRow& tab : testing::kTabTable) {
         clickIcon(tab);
         EXPECT_EQ(visiblePanels(), std::vector<std::string>{tab.panel});
         EXPECT_EQ(ini("lastSelectedTab"), tab.name);
-        const float buttons = 1150.0f + tab.panelHeight + 150;
+        const float buttons = 1150.0f + tab.height + 150;
         EXPECT_FLOAT_EQ(ctl("btnSave").Top(), buttons) << tab.name;
         EXPECT_FLOAT_EQ(ctl("btnHelp").Top(), buttons) << tab.name;
         EXPECT_FLOAT_EQ(prefs().Height(), buttons + 360 + 200) << tab.name;
         EXPECT_EQ(prefs().fixedFormHeight(), static_cast<int>(buttons + 360 + 200));
         EXPECT_FLOAT_EQ(prefs().Width(), 9090);
         // Only the shown tab's button is bordered.
-        for (const prefs::PrefsTab& other : prefs::prefsTabs()) {
+        for (const testing::TabRow& other : testing::kTabTable) {
             EXPECT_EQ(ctl(other.buttonFrame).BorderStyle(), &other == &tab ? 1 : 0);
         }
         const bool about = std::string(tab.name) == "about";
@@ -143,15 +147,15 @@ TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
         EXPECT_EQ(ctl("lblAsterix").Visible(), !about);
     }
     // Sounds is the shortest, About the tallest.
-    clickIcon(*prefs::findTab("sounds"));
+    clickIcon(testing::tabRow("sounds"));
     const float sounds = prefs().Height();
-    clickIcon(*prefs::findTab("about"));
+    clickIcon(testing::tabRow("about"));
     EXPECT_GT(prefs().Height(), sounds);
 }
 
 TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) {
     startWith({});
-    for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+    for (const testing::TabRow& tab : testing::kTabTable) {
         auto& icon = ctl(tab.icon);
         auto& clicked = ctl(tab.clickedIcon);
         icon.dispatchMouseDown(kRight, 0, 10, 10);  // any button
@@ -161,7 +165,7 @@ TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) 
         icon.dispatchClick();
         // After the click every icon, General included, shows its plain
         // picture, and only the shown tab's button is bordered.
-        for (const prefs::PrefsTab& other : prefs::prefsTabs()) {
+        for (const testing::TabRow& other : testing::kTabTable) {
             EXPECT_TRUE(ctl(other.icon).Visible()) << tab.name << " " << other.name;
             EXPECT_FALSE(ctl(other.clickedIcon).Visible()) << tab.name << " " << other.name;
             EXPECT_EQ(ctl(other.buttonFrame).BorderStyle(), &other == &tab ? 1 : 0)
@@ -169,8 +173,8 @@ TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) 
         }
     }
     // General, then About: General no longer looks pressed.
-    clickIcon(*prefs::findTab("general"));
-    clickIcon(*prefs::findTab("about"));
+    clickIcon(testing::tabRow("general"));
+    clickIcon(testing::tabRow("about"));
     EXPECT_FALSE(ctl("imgGeneralClicked").Visible());
     EXPECT_TRUE(ctl("imgGeneral").Visible());
     EXPECT_EQ(ctl("fraGeneralButton").BorderStyle(), 0);

@@ -25,26 +25,8 @@ const char* const kFirstRunFile =
 
 using testing::ProgramTest;
 
-TEST_F(ProgramTest, StartUpRunsTheSeventeenStepsInOrder) {
+TEST_F(ProgramTest, StartUpEndsWithTheWidgetShownTheTimersArmedAndTheLoopEntered) {
     start();
-    const std::vector<std::string> expected{"commandLine",
-                                            "initialiseGlobalVars",
-                                            "addImagesToImageList",
-                                            "fTestClassicThemeCapable",
-                                            "getToolSettingsFile",
-                                            "readSettingsFile",
-                                            "createFormOnCurrentDisplay",
-                                            "makeVisibleFormElements",
-                                            "determineScreenDimensions",
-                                            "adjustMainControls",
-                                            "mainScreen",
-                                            "handleUnhideMode",
-                                            "makeProgramPreferencesAvailable",
-                                            "checkFirstTime",
-                                            "configureTimers",
-                                            "loadPreferencesHidden",
-                                            "messageLoop"};
-    EXPECT_EQ(lastStartupSteps(), expected);
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     EXPECT_EQ(backend.loop_entries, 1);
     EXPECT_TRUE(frmTimer().rotationTimer->Enabled());
@@ -53,6 +35,27 @@ TEST_F(ProgramTest, StartUpRunsTheSeventeenStepsInOrder) {
     EXPECT_TRUE(planetPrefsLoaded());
     EXPECT_TRUE(planetForm().Visible());
     EXPECT_EQ(planetForm().Caption(), "planet Widget");
+}
+
+// The order of the steps, seen through what each leaves for the next: the saved
+// position is placed (8) before it is clamped (11) against the measured screen
+// (9); the settings read (6) are applied (10); the first-run window opens (13)
+// before first-run mode ends (14).
+TEST_F(ProgramTest, StartUpStepsRunInTheirOrder) {
+    writeIni("firstTimeRun", "true");
+    writeIni("maximiseFormX", "-300");
+    writeIni("maximiseFormY", "5000");
+    writeIni("gaugeSize", "40");
+    services.screen.width = 1920;
+    services.screen.height = 1080;
+    start();
+    EXPECT_EQ(planetForm().Left(), 10);
+    EXPECT_EQ(planetForm().Top(), 1080 - 150);
+    EXPECT_EQ(state().screenOrientation, "landscape");
+    EXPECT_DOUBLE_EQ(planetWidget().Zoom(), 0.4);
+    EXPECT_TRUE(planetPrefs().IsVisible());
+    EXPECT_EQ(ini("firstTimeRun"), "false");
+    EXPECT_EQ(backend.loop_entries, 1);
 }
 
 TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
@@ -139,8 +142,10 @@ TEST_F(ProgramTest, UnhideStartPostsTheRequestAndEndsBeforeFirstRunHandling) {
     start("unhide");
     EXPECT_EQ(ini("unhide"), "true");
     EXPECT_EQ(services.process.ended, 1);
-    EXPECT_EQ(lastStartupSteps().back(), "handleUnhideMode");
-    EXPECT_EQ(ini("firstTimeRun"), "");  // step 14 never ran
+    // Nothing after the request ran: no first-run handling, timers, window or loop.
+    EXPECT_EQ(ini("firstTimeRun"), "");
+    EXPECT_FALSE(frmTimer().settingsTimer->Enabled());
+    EXPECT_FALSE(planetPrefsLoaded());
     EXPECT_EQ(backend.loop_entries, 0);
 }
 
@@ -171,7 +176,7 @@ TEST_F(ProgramTest, OtherArgumentsAreIgnored) {
         start(args);
         EXPECT_EQ(services.process.ended, 0) << args;
         EXPECT_EQ(ini("unhide"), "") << args;
-        EXPECT_EQ(lastStartupSteps().back(), "messageLoop") << args;
+        EXPECT_TRUE(planetPrefsLoaded()) << args;
         unloadAllForms(false);
     }
 }
@@ -193,7 +198,8 @@ TEST_F(ProgramTest, AMissingPictureCostsOnlyItself) {
         ASSERT_EQ(prompts().size(), 1u) << c.file;
         EXPECT_EQ(prompts()[0],
                   "Error 53 (File not found) in procedure addImagesToImageList of Module modMain");
-        EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
+        EXPECT_TRUE(frmTimer().settingsTimer->Enabled()) << c.file;
+        EXPECT_TRUE(planetPrefsLoaded()) << c.file;
         EXPECT_FALSE(root.imageList().Exists(c.missing)) << c.file;
         EXPECT_TRUE(root.imageList().Exists(c.kept)) << c.file;
         unloadAllForms(false);

@@ -124,8 +124,10 @@ TEST_F(TooltipsTest, PlanetTooltipFollowsTheSettingAndThePreferencesFont) {
     EXPECT_EQ(shared.window()->look().fontName, "Centurion Light SF");
     EXPECT_FALSE(shared.window()->look().balloon);
 
+    // Not at once, but within a second of the pointer resting on the planet.
     shared.window()->pointerEntered();
-    backend.advance(tk::SharedToolTip::kInitialDelayMs);
+    EXPECT_FALSE(popup(*shared.window()).visible);
+    backend.advance(1000);
     EXPECT_TRUE(popup(*shared.window()).visible);
 
     state().enableTooltips = "0";

@@ -31,7 +31,7 @@ class FormInputTest : public ProgramTest {
     }
     void drag(double fromX, double fromY, double toX, double toY) {
         planetForm().dispatchMouseMove(0, 0, fromX, fromY);
-        planetForm().dispatchMouseMove(tk::mouse::kLeft, 0, toX, toY);
+        planetForm().dispatchMouseMove(1, 0, toX, toY);
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(FormInputTest, DragKeepsTheGrabPointUnderTheCursor) {
     EXPECT_EQ(planetForm().Left(), 130);
     EXPECT_EQ(planetForm().Top(), 180);
     // The next move is relative to the moved window: the cursor stayed on the grab point.
-    planetForm().dispatchMouseMove(tk::mouse::kRight, 0, 60, 70);
+    planetForm().dispatchMouseMove(2, 0, 60, 70);
     EXPECT_EQ(planetForm().Left(), 140);
     EXPECT_EQ(planetForm().Top(), 190);
 }
@@ -64,7 +64,7 @@ TEST_F(FormInputTest, MouseUpWritesThePositionInClassicText) {
     } cases[] = {{812, 0, " 812", " 0"}, {-4.5, 33.25, "-4.5", " 33.25"}};
     for (const auto& c : cases) {
         planetForm().Move(c.left, c.top);
-        planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+        planetForm().dispatchMouseUp(1, 0, 5, 5);
         EXPECT_EQ(state().maximiseFormX, c.x);
         EXPECT_EQ(state().maximiseFormY, c.y);
         EXPECT_NE(fileText().find(std::string("maximiseFormX=") + c.x + "\n"), std::string::npos)
@@ -75,11 +75,11 @@ TEST_F(FormInputTest, MouseUpWritesThePositionInClassicText) {
 TEST_F(FormInputTest, MouseUpIsSkippedWhenLockedButNotWhenMouseIgnored) {
     planetForm().Move(300, 400);
     planetWidget().Locked(true);
-    planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+    planetForm().dispatchMouseUp(1, 0, 5, 5);
     EXPECT_EQ(ini("maximiseFormX"), "100");
     planetWidget().Locked(false);
     state().ignoreMouse = "1";
-    planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
+    planetForm().dispatchMouseUp(1, 0, 5, 5);
     EXPECT_EQ(ini("maximiseFormX"), "300");
 }
 
@@ -108,15 +108,15 @@ TEST_F(FormInputTest, TheDoubleClicksOwnKeysChooseFileOrCommand) {
         const char* verb;
     } cases[] = {
         {"plain", [] {}, 0, "runas"},
-        {"Shift held", [] {}, tk::shiftmask::kShift, "Open"},
-        {"Ctrl held", [] {}, tk::shiftmask::kCtrl, "Open"},
+        {"Shift held", [] {}, 1, "Open"},
+        {"Ctrl held", [] {}, 2, "Open"},
         {"after Ctrl + wheel",
          [] {
-             planetForm().dispatchKeyDown(tk::keycode::kControl, tk::shiftmask::kCtrl);
-             planetForm().dispatchMouseWheel(tk::mousekeys::kControl, -120, 3, 50, 50);
+             planetForm().dispatchKeyDown(17, 2);
+             planetForm().dispatchMouseWheel(8, -120, 3, 50, 50);
          },
          0, "runas"},
-        {"after a Shift press", [] { planetForm().dispatchKeyDown(tk::keycode::kShift, 1); }, 0,
+        {"after a Shift press", [] { planetForm().dispatchKeyDown(16, 1); }, 0,
          "runas"},
     };
     for (const auto& c : cases) {
@@ -143,7 +143,7 @@ TEST_F(FormInputTest, DoubleClickRunsNothingWhileFunctionsAreOff) {
     } cases[] = {{"1", true}, {"0", false}, {"", false}, {"true", false}, {" 1", false}};
     for (const auto& c : cases) {
         state().gaugeFunctions = c.functions;
-        for (int held : {0, int(tk::shiftmask::kShift)}) {
+        for (int held : {0, int(1)}) {
             services.shell.calls.clear();
             planetForm().dispatchDblClick(held);
             EXPECT_EQ(services.shell.calls.size(), c.runs ? 1u : 0u)
@@ -192,13 +192,13 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
 TEST_F(FormInputTest, EmptyCommandIgnoresShiftToo) {
     state().dblClickCommand = "";
     state().openFile = "/home/u/notes.txt";
-    planetForm().dispatchDblClick(tk::shiftmask::kShift);
+    planetForm().dispatchDblClick(1);
     EXPECT_TRUE(services.shell.calls.empty());
 }
 
 TEST_F(FormInputTest, F5ReloadsWithoutASecondMessageLoop) {
     const auto before = planetForm().hWnd();
-    planetForm().dispatchKeyDown(tk::keycode::kF5, 0);
+    planetForm().dispatchKeyDown(116, 0);
     EXPECT_NE(planetForm().hWnd(), before);  // a new window
     EXPECT_EQ(backend.loop_entries, 1);
     EXPECT_EQ(planetForm().Left(), 100);
