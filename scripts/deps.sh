@@ -3,10 +3,10 @@
 # only those that are missing. Sourced by run.sh and test.sh.
 
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
-  libgdk-pixbuf-2.0-dev fp-utils)
+  libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev)
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
-  x11-xserver-utils procps)
+  x11-xserver-utils procps sway swaybg grim foot wtype xwayland)
 
 kelvara_install_missing() {
   local missing=()

@@ -1,0 +1,54 @@
+#pragma once
+#include <gdk/gdk.h>
+
+#include "toolkit/gtk/form_placement.h"
+#include "toolkit/gtk/layer_geometry.h"
+
+namespace tk::gtk {
+
+// A wlr-layer-shell surface anchored to the top left corner of the output
+// that holds the form's saved position, placed by its margins. The
+// compositor cannot move it, so a drag moves it by margins: the newest
+// position is applied once per frame, in the frame clock's update phase.
+class LayerPlacement : public FormPlacement {
+  public:
+    LayerPlacement() = default;
+    ~LayerPlacement() override;
+    LayerPlacement(const LayerPlacement&) = delete;
+    LayerPlacement& operator=(const LayerPlacement&) = delete;
+
+    void configure(Gtk::Window& window) override;
+    void place(int x, int y, int form_x, int form_y) override;
+    void stack(Stacking level) override;
+    // A layer surface has no taskbar entry and no window states.
+    void showInTaskbar(bool) override {}
+    void windowState(int) override {}
+    std::optional<DesktopPoint> configured(const GdkEventConfigure&) override {
+        return std::nullopt;
+    }
+    DesktopPoint pointer(double x, double y, double x_root, double y_root) const override;
+    void pointerHeld(bool held) override;
+
+  private:
+    struct Target {
+        int x = 0, y = 0, form_x = 0, form_y = 0;
+    };
+    void apply();
+    void applyNextFrame();
+    static void onUpdate(GdkFrameClock* clock, gpointer self);
+
+    GtkWindow* window_ = nullptr;
+    Target target_;
+    bool pending_ = false;
+    bool held_ = false;
+    bool placed_ = false;
+    // Where the surface is as last committed: events arrive relative to it.
+    int shown_x_ = 0, shown_y_ = 0;
+    GdkMonitor* monitor_ = nullptr;
+    ShellLayer layer_ = ShellLayer::Top;
+    bool layer_set_ = false;
+    GdkFrameClock* clock_ = nullptr;
+    gulong update_handler_ = 0;
+};
+
+}  // namespace tk::gtk
