@@ -5,6 +5,7 @@
 
 #include "toolkit/gtk/display_path.h"
 #include "toolkit/gtk/layer_geometry.h"
+#include "toolkit/gtk/press_grab.h"
 
 namespace tk::gtk {
 namespace {
@@ -80,6 +81,48 @@ TEST(LayerGeometry, MarginsCountFromTheOutputHoldingTheSavedPoint) {
         EXPECT_EQ(marginsOn(outputs[index], c.window_x, c.window_y), c.margins);
     }
     EXPECT_EQ(outputHolding({}, 0, 0, 0, 0), 0u);
+}
+
+}  // namespace
+}  // namespace tk::gtk
+
+namespace tk::gtk {
+namespace {
+
+// A drag of a surface that follows the pointer by 10 px a frame, from a press
+// at (40, 30) of the surface placed at (300, 200); the compositor reports
+// either relative to the press-time place (sway) or to the current one. The
+// reading relative to the press is exact throughout; the other is learnt
+// within the first frames of the drag and exact from then on.
+TEST(PressGrab, ReadsEitherKindOfCompositorDuringADrag) {
+    for (bool from_press : {true, false}) {
+        SCOPED_TRACE(from_press ? "relative to the press" : "relative to the surface");
+        PressGrab grab;
+        int shown_x = 300;
+        grab.pressed(40, 30, 300, 200);
+        int learnt_at = 0;
+        for (int step = 1; step <= 12; ++step) {
+            const int pointer_x = 340 + 10 * step;
+            const double local_x = pointer_x - (from_press ? 300 : shown_x);
+            const DesktopPoint p = grab.pointer(local_x, 30, shown_x, 200);
+            if (!learnt_at && grab.knowsCompositor()) learnt_at = step;
+            if (from_press || learnt_at) {
+                EXPECT_EQ(p.x, pointer_x) << "step " << step;
+                EXPECT_EQ(p.y, 230);
+            }
+            // The program moves the surface under the pointer; the compositor
+            // applies it before the next event.
+            shown_x = pointer_x - 40;
+            grab.committed(shown_x, 200);
+        }
+        EXPECT_GE(learnt_at, 1);
+        EXPECT_LE(learnt_at, 4);
+        grab.released();
+        // Without a button held, events are relative to the surface.
+        const DesktopPoint after = grab.pointer(5, 6, shown_x, 200);
+        EXPECT_EQ(after.x, shown_x + 5);
+        EXPECT_EQ(after.y, 206);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A pointer device for a headless wlroots compositor: without one the seat
 // offers no pointer and clients get no pointer events, whatever
 // `swaymsg seat seat0 cursor ...` does. The device lives as long as this
-// process; the compositor's own cursor commands then drive it.
+// process; the compositor's own cursor commands then drive it. Lines
+// "move DX DY" on stdin are relative motions of the device itself: sway's
+// `cursor move` sends no motion to a surface while a button is held on it.
+#include <poll.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -67,7 +70,25 @@ int main(void) {
     if (!pointer || wl_display_roundtrip(display) < 0) return 1;
     printf("ready\n");
     fflush(stdout);
-    while (wl_display_dispatch(display) != -1) {
+    char line[128];
+    uint32_t time = 0;
+    struct pollfd fds[2] = {{wl_display_get_fd(display), POLLIN, 0}, {0, POLLIN, 0}};
+    for (;;) {
+        wl_display_flush(display);
+        if (poll(fds, 2, -1) < 0) return 1;
+        if ((fds[0].revents & POLLIN) && wl_display_dispatch(display) == -1) return 0;
+        if (fds[0].revents & (POLLERR | POLLHUP)) return 0;
+        if (!(fds[1].revents & (POLLIN | POLLHUP))) continue;
+        if (!fgets(line, sizeof line, stdin)) {
+            // The script closed its end: keep the device until we are ended.
+            fds[1].fd = -1;
+            continue;
+        }
+        double dx = 0, dy = 0;
+        if (sscanf(line, "move %lf %lf", &dx, &dy) == 2) {
+            time += 10;
+            wl_proxy_marshal(pointer, 0, time, wl_fixed_from_double(dx), wl_fixed_from_double(dy));
+            wl_proxy_marshal(pointer, 4);
+        }
     }
-    return 0;
 }

@@ -6,88 +6,20 @@
 # under windows below "Keep on top" and over them at it. Forced to X11 it
 # takes the X11 path even inside a Wayland session.
 . "$(dirname "$0")/lib.sh"
-: "${VIRTUAL_POINTER:?VIRTUAL_POINTER must name the virtual pointer helper}"
-for tool in sway swaymsg swaybg grim foot wtype setpriv; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/lib_wayland.sh"
+start_sway
 
-# sway refuses to run as root: the compositor and its clients run as an
-# unprivileged user, from a copy of the application folder it can read.
-WL_RUN=$E2E_DIR/run
-mkdir -p "$WL_RUN" "$E2E_DIR/app"
-chmod 700 "$WL_RUN"
-cp -r "$(dirname "$PLANET")"/. "$E2E_DIR/app/"
-cp "$VIRTUAL_POINTER" "$E2E_DIR/app/virtual_pointer"
-APP=$E2E_DIR/app/planet
-WL_ENV=(PATH="$PATH" HOME="$HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_RUNTIME_DIR="$WL_RUN"
-    NO_AT_BRIDGE=1 LANG=C.UTF-8 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1
-    WLR_RENDERER=pixman)
-if [ "$(id -u)" -eq 0 ]; then
-    WL_USER=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
-    hand_over() { chown -R "$(id -u nobody):$(id -g nobody)" "$E2E_DIR"; }
-else
-    WL_USER=()
-    hand_over() { :; }
-fi
-# as_user [VAR=VALUE...] COMMAND...: a client of the compositor.
-as_user() { "${WL_USER[@]}" env -i "${WL_ENV[@]}" "$@"; }
-# spawn LOG [VAR=VALUE...] COMMAND...: in the background; sets SPAWNED.
-spawn() {
-    local log=$1
-    shift
-    as_user "$@" >"$E2E_DIR/$log" 2>&1 &
-    SPAWNED=$!
-    E2E_PIDS+=("$SPAWNED")
-}
-stop() {
-    kill "$1" 2>/dev/null
-    wait_until 10 "process $1 to end" gone "$1" || fail "process $1 ignores TERM"
-}
-
-hand_over
-cat >"$E2E_DIR/sway.conf" <<CONF
-output HEADLESS-1 resolution 1920x1080 position 0 0 bg #$BACKDROP solid_color
-focus_follows_mouse no
-default_border none
-xwayland disable
-CONF
-spawn sway.log sway -c "$E2E_DIR/sway.conf"
-sway_ready() { ls "$WL_RUN"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$WL_RUN"/wayland-? >/dev/null 2>&1; }
-wait_until 20 "sway" sway_ready || fail "sway did not start"
-WL_ENV+=(WAYLAND_DISPLAY="$(basename "$(ls "$WL_RUN"/wayland-? | head -1)")"
-    SWAYSOCK="$(ls "$WL_RUN"/sway-ipc.*.sock | head -1)")
-# The headless seat has no pointer until a device is added.
-spawn pointer.out "$E2E_DIR/app/virtual_pointer"
-wait_until 10 "the virtual pointer" grep -qs '^ready' "$E2E_DIR/pointer.out" ||
-    fail "no virtual pointer"
-cursor() { as_user swaymsg seat seat0 cursor "$@" >/dev/null || fail "swaymsg cursor $*"; }
-click() {
-    cursor set "$1" "$2"
-    cursor press "${3:-button1}"
-    cursor release "${3:-button1}"
-}
-
-WL_SHOT=$E2E_DIR/wl.png
-wl_shot() { as_user grim "$WL_SHOT" && cp "$WL_SHOT" "${1:-$WL_SHOT}" 2>/dev/null; }
-keep_shot() { [ -n "${WL_SHOTS:-}" ] && mkdir -p "$WL_SHOTS" && cp "$WL_SHOT" "$WL_SHOTS/$1.png"; return 0; }
-wl_colour_at() { wl_shot && pixel "$WL_SHOT" "$1" "$2"; }
-# wl_planet_at X Y: the compositor shows neither the backdrop nor black there.
+TERM_BG=00FF00
+# wl_planet_at X Y: neither the backdrop, nor the terminal, nor black there.
 wl_planet_at() {
     local c
-    c=$(wl_colour_at "$1" "$2") && [ "$c" != "$BACKDROP" ] && [ "$c" != 000000 ] && [ "$c" != "$TERM_BG" ]
-}
-wl_colour_is() { [ "$(wl_colour_at "$1" "$2")" = "$3" ]; }
-
-# planet_on_wayland [VAR=VALUE...] [ARGS...]: sets PLANET_PID.
-planet_on_wayland() {
-    spawn "planet.${#E2E_PIDS[@]}.log" "$@"
-    PLANET_PID=$SPAWNED
+    c=$(wl_colour_at "$1" "$2") && [ "$c" != "$BACKDROP" ] && [ "$c" != 000000 ] &&
+        [ "$c" != "$TERM_BG" ]
 }
 settings() {
     write_settings firstTimeRun=false gaugeSize=50 "$@"
     hand_over
 }
-TERM_BG=00FF00
 
 # 1. Forced to X11 inside the Wayland session: the planet is an X11 window
 #    (here on Xvfb) and nothing shows on the compositor. Its picture's place
@@ -110,7 +42,7 @@ planet_on_wayland "$APP"
 wait_until 20 "the planet on the compositor" wl_planet_at 450 356 ||
     fail "no planet at 450,356 on the compositor"
 keep_shot placed
-wl_extent=$(extent "$WL_SHOT")
+wl_extent=$(wl_extent)
 [ "$wl_extent" = "$x11_extent" ] || fail "layer surface drawn at $wl_extent, on X11 at $x11_extent"
 read -r w h x y < <(tr 'x+' '  ' <<<"$wl_extent")
 
@@ -118,7 +50,7 @@ read -r w h x y < <(tr 'x+' '  ' <<<"$wl_extent")
 cursor set 450 356
 cursor press button1
 for _ in $(seq 20); do
-    cursor move 10 0
+    device_move 10 0
     sleep 0.02
 done
 cursor release button1
@@ -126,18 +58,19 @@ saved() { has_setting_line 'maximiseFormX= 500' && has_setting_line 'maximiseFor
 wait_until 10 "the position to be saved" saved ||
     fail "position saved as '$(setting maximiseFormX)','$(setting maximiseFormY)', expected ' 500',' 200'"
 moved="${w}x${h}+$((x + 200))+$y"
-at_moved_place() { wl_shot && [ "$(extent "$WL_SHOT")" = "$moved" ]; }
+at_moved_place() { [ "$(wl_extent)" = "$moved" ]; }
 wait_until 10 "the planet at its new place" at_moved_place ||
-    fail "planet drawn at $(extent "$WL_SHOT") after the drag, expected $moved"
+    fail "planet drawn at $(wl_extent) after the drag, expected $moved"
 
 # 4. A restart brings it back there.
 stop "$PLANET_PID"
 planet_on_wayland "$APP"
 wait_until 20 "the planet after the restart" at_moved_place ||
-    fail "planet drawn at $(extent "$WL_SHOT") after a restart, expected $moved"
+    fail "planet drawn at $(wl_extent) after a restart, expected $moved"
 
 # 5. The right-click menu opens at the pointer, as a popup of the surface.
 cx=$((x + 200 + w / 2)) cy=$((y + h / 2))
+cursor set "$cx" "$cy"
 wl_shot "$E2E_DIR/before_menu.png"
 click "$cx" "$cy" button3
 menu_shown() {

@@ -34,9 +34,10 @@ class FormPlacement {
     // A configure notice: the position to adopt when someone else placed the window.
     virtual std::optional<DesktopPoint> configured(const GdkEventConfigure& event) = 0;
     // Where on the desktop the pointer of an event on the window is.
-    virtual DesktopPoint pointer(double x, double y, double x_root, double y_root) const = 0;
-    // A button is held on the window (a drag may be on) or released.
-    virtual void pointerHeld(bool held) = 0;
+    virtual DesktopPoint pointer(double x, double y, double x_root, double y_root) = 0;
+    // A button went down at (x, y) of the window (a drag may start), or up.
+    virtual void pointerPressed(double x, double y) = 0;
+    virtual void pointerReleased() = 0;
 };
 
 }  // namespace tk::gtk

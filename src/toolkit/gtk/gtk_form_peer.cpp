@@ -47,7 +47,8 @@ void GtkFormPeer::configureWindow() {
     placement_->configure(w);
     placement_->showInTaskbar(form_.ShowInTaskbar());
     w.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
-                 Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::KEY_PRESS_MASK);
+                 Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::KEY_PRESS_MASK |
+                 Gdk::ENTER_NOTIFY_MASK);
     // No clicks are taken before the first paint says where the pixels are.
     w.input_shape_combine_region(Cairo::Region::create());
 }
@@ -63,6 +64,8 @@ void GtkFormPeer::connectSignals() {
         w.signal_motion_notify_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onMotion)));
     connections_.push_back(
         w.signal_scroll_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onScroll)));
+    connections_.push_back(
+        w.signal_enter_notify_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onEnter)));
     connections_.push_back(
         w.signal_key_press_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onKeyPress)));
     // Before GTK's own handler, which may stop the emission.

@@ -51,6 +51,7 @@ class GtkFormPeer : public FormPeer {
     bool onButtonRelease(GdkEventButton* event);
     bool onMotion(GdkEventMotion* event);
     bool onScroll(GdkEventScroll* event);
+    bool onEnter(GdkEventCrossing* event);
     bool onKeyPress(GdkEventKey* event);
     bool onConfigure(GdkEventConfigure* event);
     void onCompositedChanged();
@@ -66,7 +67,7 @@ class GtkFormPeer : public FormPeer {
     // Maps the window when the form is visible and has pixels to show.
     void syncMapping();
     // Pointer position relative to the form's model position.
-    gtk::DesktopPoint formPoint(double x, double y, double x_root, double y_root) const;
+    gtk::DesktopPoint formPoint(double x, double y, double x_root, double y_root);
 
     WidgetForm& form_;
     std::unique_ptr<Gtk::Window> window_;

@@ -89,6 +89,7 @@ void LayerPlacement::apply() {
     shown_x_ = target_.x;
     shown_y_ = target_.y;
     placed_ = true;
+    grab_.committed(shown_x_, shown_y_);
 }
 
 void LayerPlacement::stack(Stacking level) {
@@ -101,16 +102,22 @@ void LayerPlacement::stack(Stacking level) {
     gtk_layer_set_namespace(window_, namespaceFor(layer));
 }
 
-DesktopPoint LayerPlacement::pointer(double x, double y, double, double) const {
+DesktopPoint LayerPlacement::pointer(double x, double y, double, double) {
     // GDK knows no global position of a layer surface: its x_root is local.
-    return {shown_x_ + x, shown_y_ + y};
+    return grab_.pointer(x, y, shown_x_, shown_y_);
 }
 
-void LayerPlacement::pointerHeld(bool held) {
-    if (held == held_) return;
-    held_ = held;
+void LayerPlacement::pointerPressed(double x, double y) {
+    held_ = true;
+    grab_.pressed(x, y, shown_x_, shown_y_);
+}
+
+void LayerPlacement::pointerReleased() {
+    if (!held_) return;
+    held_ = false;
+    grab_.released();
     // A drag that ended over another output moves the surface there.
-    if (!held && placed_) place(target_.x, target_.y, target_.form_x, target_.form_y);
+    if (placed_) place(target_.x, target_.y, target_.form_x, target_.form_y);
 }
 
 }  // namespace tk::gtk

@@ -1,8 +1,9 @@
 #pragma once
-#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include "toolkit/gtk/form_placement.h"
 #include "toolkit/gtk/layer_geometry.h"
+#include "toolkit/gtk/press_grab.h"
 
 namespace tk::gtk {
 
@@ -26,8 +27,9 @@ class LayerPlacement : public FormPlacement {
     std::optional<DesktopPoint> configured(const GdkEventConfigure&) override {
         return std::nullopt;
     }
-    DesktopPoint pointer(double x, double y, double x_root, double y_root) const override;
-    void pointerHeld(bool held) override;
+    DesktopPoint pointer(double x, double y, double x_root, double y_root) override;
+    void pointerPressed(double x, double y) override;
+    void pointerReleased() override;
 
   private:
     struct Target {
@@ -44,6 +46,11 @@ class LayerPlacement : public FormPlacement {
     bool placed_ = false;
     // Where the surface is as last committed: events arrive relative to it.
     int shown_x_ = 0, shown_y_ = 0;
+    // While a button is held, wlroots compositors (sway) keep reporting the
+    // pointer relative to where the surface was at the press; others relative
+    // to where it is now. Both agree until a move has been applied; the first
+    // motion after that tells which one this compositor is.
+    PressGrab grab_;
     GdkMonitor* monitor_ = nullptr;
     ShellLayer layer_ = ShellLayer::Top;
     bool layer_set_ = false;

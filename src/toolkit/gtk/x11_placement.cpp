@@ -75,7 +75,7 @@ std::optional<DesktopPoint> X11Placement::configured(const GdkEventConfigure& ev
 // X applies window moves asynchronously while the drag arithmetic (Left + X -
 // grabX) assumes they are done at once, so positions during a drag are taken
 // from the root position, not from the event window.
-DesktopPoint X11Placement::pointer(double, double, double x_root, double y_root) const {
+DesktopPoint X11Placement::pointer(double, double, double x_root, double y_root) {
     return {x_root, y_root};
 }
 

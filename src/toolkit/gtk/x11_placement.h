@@ -14,8 +14,9 @@ class X11Placement : public FormPlacement {
     void showInTaskbar(bool show) override;
     void windowState(int state) override;
     std::optional<DesktopPoint> configured(const GdkEventConfigure& event) override;
-    DesktopPoint pointer(double x, double y, double x_root, double y_root) const override;
-    void pointerHeld(bool) override {}
+    DesktopPoint pointer(double x, double y, double x_root, double y_root) override;
+    void pointerPressed(double, double) override {}
+    void pointerReleased() override {}
 
   private:
     Gtk::Window* window_ = nullptr;
