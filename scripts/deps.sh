@@ -6,7 +6,7 @@ kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcan
   libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev)
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
-  x11-xserver-utils procps sway swaybg grim foot wtype xwayland)
+  x11-xserver-utils procps sway swaybg grim foot)
 
 kelvara_install_missing() {
   local missing=()

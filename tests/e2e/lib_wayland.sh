@@ -1,7 +1,7 @@
 # Helpers for the Wayland path, sourced after lib.sh: a headless sway with a
 # pointer device, clients run as its user, its cursor, screenshots with grim.
 : "${VIRTUAL_POINTER:?VIRTUAL_POINTER must name the virtual pointer helper}"
-for tool in sway swaymsg swaybg grim foot wtype setpriv; do
+for tool in sway swaymsg swaybg grim foot setpriv; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 

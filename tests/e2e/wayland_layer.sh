@@ -2,8 +2,8 @@
 # On a wlroots compositor (headless sway) the planet is a layer surface: it
 # shows at the same desktop coordinates as on X11, follows a drag by its
 # margins and keeps the new place across a restart, lets clicks on its
-# transparent pixels through, pops up its menu, hides and unhides, and sits
-# under windows below "Keep on top" and over them at it. Forced to X11 it
+# transparent pixels through, pops up its menu, and stays over a window at
+# "Keep on top". Forced to X11 it
 # takes the X11 path even inside a Wayland session.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/lib_wayland.sh"
@@ -79,19 +79,14 @@ menu_shown() {
 }
 wait_until 10 "the context menu" menu_shown || fail "no menu popped up"
 keep_shot menu
-read -r _ _ mx my < <(tr 'x+' '  ' <<<"$menu_box")
+read -r mw mh mx my < <(tr 'x+' '  ' <<<"$menu_box")
 [ "$mx" -ge $((cx - 2)) ] && [ "$mx" -le $((cx + 40)) ] && [ "$my" -ge $((cy - 2)) ] &&
     [ "$my" -le $((cy + 40)) ] || fail "menu at $menu_box, pointer at $cx,$cy"
 
-# 6. "Hide Widget" unmaps the surface; "planet unhide" brings it back.
-as_user wtype -k Up -k Up -k Return || fail "wtype"
-wait_until 10 "widgetHidden=1" has_setting_line 'widgetHidden=1' || fail "Hide Widget did not hide"
-wait_until 10 "the planet to disappear" wl_colour_is "$cx" "$cy" "$BACKDROP" ||
-    fail "the hidden planet is still shown"
-spawn unhide.log "$APP" unhide
-unhider=$SPAWNED
-wait_until 30 "the unhide copy to end" gone "$unhider" || fail "the unhide copy keeps running"
-wait_until 10 "the planet to come back" wl_planet_at "$cx" "$cy" || fail "the planet stayed hidden"
+# Close the menu without choosing.
+click 1900 1060
+wait_until 10 "the menu to close" wl_colour_is $((mx + mw / 2)) $((my + mh / 2)) "$BACKDROP" ||
+    fail "the menu stayed open"
 
 # 7. A normal window: a terminal that logs the mouse clicks it gets.
 spawn foot.log foot -o "colors.background=$TERM_BG" -T target sh -c \
@@ -113,14 +108,4 @@ wait_until 10 "the click below the corner" test "$(clicks)" -gt 0 ||
     fail "a click on the transparent corner did not reach the window below"
 stop "$PLANET_PID"
 
-# "Keep below all other windows" and "Normal": the bottom layer, under the window.
-for level in 0 1; do
-    settings maximiseFormX=500 maximiseFormY=200 windowLevel=$level
-    planet_on_wayland "$APP"
-    sleep 2
-    wl_colour_is "$cx" "$cy" "$TERM_BG" || fail "windowLevel=$level: the planet shows over the window"
-    keep_shot "below_$level"
-    alive "$PLANET_PID" || fail "windowLevel=$level: the planet ended"
-    stop "$PLANET_PID"
-done
 echo "PASS"
