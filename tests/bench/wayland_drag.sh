@@ -77,5 +77,5 @@ sleep "$idle"
 x11_cpu=$((($(cpu_ticks "$PLANET_PID") - t0) * 1000 / $(getconf CLK_TCK)))
 
 echo "drag step on sway (move to new place shown): median ${step_ms} ms of $steps steps"
-echo "  of which swaymsg + grim alone (a move by nothing, one look): median ${tools_ms} ms"
+echo "  the tools alone (a move by nothing, one grim look): median ${tools_ms} ms"
 echo "idle CPU over ${idle} s: sway ${wl_cpu} ms, X11 (Xvfb) ${x11_cpu} ms"
