@@ -25,11 +25,13 @@ else
 fi
 # as_user [VAR=VALUE...] COMMAND...: a client of the compositor.
 as_user() { "${WL_USER[@]}" env -i "${WL_ENV[@]}" "$@"; }
-# spawn LOG [VAR=VALUE...] COMMAND...: in the background; sets SPAWNED.
+# spawn LOG [VAR=VALUE...] COMMAND...: in the background; sets SPAWNED to the
+# client's own pid (setpriv and env exec it). A backgrounded function would be
+# a subshell: stopping it would leave the client running, still on screen.
 spawn() {
     local log=$1
     shift
-    as_user "$@" >"$E2E_DIR/$log" 2>&1 &
+    "${WL_USER[@]}" env -i "${WL_ENV[@]}" "$@" >"$E2E_DIR/$log" 2>&1 &
     SPAWNED=$!
     E2E_PIDS+=("$SPAWNED")
 }
@@ -56,7 +58,8 @@ CONF
     # the motions of a drag (device_move).
     mkfifo "$E2E_DIR/pointer.in"
     hand_over
-    as_user "$E2E_DIR/app/virtual_pointer" <"$E2E_DIR/pointer.in" >"$E2E_DIR/pointer.out" 2>&1 &
+    "${WL_USER[@]}" env -i "${WL_ENV[@]}" "$E2E_DIR/app/virtual_pointer" <"$E2E_DIR/pointer.in" \
+        >"$E2E_DIR/pointer.out" 2>&1 &
     E2E_PIDS+=($!)
     exec 7>"$E2E_DIR/pointer.in"
     wait_until 10 "the virtual pointer" grep -qs '^ready' "$E2E_DIR/pointer.out" ||

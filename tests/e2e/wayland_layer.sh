@@ -2,9 +2,9 @@
 # On a wlroots compositor (headless sway) the planet is a layer surface: it
 # shows at the same desktop coordinates as on X11, follows a drag by its
 # margins and keeps the new place across a restart, lets clicks on its
-# transparent pixels through, pops up its menu, and stays over a window at
-# "Keep on top". Forced to X11 it
-# takes the X11 path even inside a Wayland session.
+# transparent pixels through, pops up its menu, stays over a window at
+# "Keep on top" and under it below that. Forced to X11 it takes the X11 path
+# even inside a Wayland session.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/lib_wayland.sh"
 start_sway
@@ -107,5 +107,21 @@ click "$corner_x" "$corner_y"
 wait_until 10 "the click below the corner" test "$(clicks)" -gt 0 ||
     fail "a click on the transparent corner did not reach the window below"
 stop "$PLANET_PID"
+
+# "Keep below all other windows" and "Normal": the bottom layer, under the
+# window; on an empty workspace the same surface shows (it is there, and
+# sticky), and back on the window's workspace it is under it again.
+for level in 0 1; do
+    settings maximiseFormX=500 maximiseFormY=200 windowLevel=$level
+    planet_on_wayland "$APP"
+    as_user swaymsg workspace 2 >/dev/null || fail "swaymsg workspace 2"
+    wait_until 20 "the planet on an empty workspace" wl_planet_at "$cx" "$cy" ||
+        fail "windowLevel=$level: no planet on an empty workspace"
+    as_user swaymsg workspace 1 >/dev/null || fail "swaymsg workspace 1"
+    wait_until 10 "the window over the planet" wl_colour_is "$cx" "$cy" "$TERM_BG" ||
+        fail "windowLevel=$level: the planet shows over the window"
+    keep_shot "below_$level"
+    stop "$PLANET_PID"
+done
 
 echo "PASS"
