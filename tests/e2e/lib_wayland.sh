@@ -91,8 +91,10 @@ wl_extent() {
 wl_colour_at() { wl_shot && pixel "$WL_SHOT" "$1" "$2"; }
 wl_colour_is() { [ "$(wl_colour_at "$1" "$2")" = "$3" ]; }
 
-# planet_on_wayland [VAR=VALUE...] PROGRAM [ARGS...]: sets PLANET_PID.
+# planet_on_wayland [VAR=VALUE...] PROGRAM [ARGS...]: sets PLANET_PID and
+# PLANET_LOG (its output).
 planet_on_wayland() {
-    spawn "planet.${#E2E_PIDS[@]}.log" "$@"
+    PLANET_LOG=$E2E_DIR/planet.${#E2E_PIDS[@]}.log
+    spawn "$(basename "$PLANET_LOG")" "$@"
     PLANET_PID=$SPAWNED
 }

@@ -38,6 +38,9 @@ class FormPlacement {
     // A button went down at (x, y) of the window (a drag may start), or up.
     virtual void pointerPressed(double x, double y) = 0;
     virtual void pointerReleased() = 0;
+    // Whether a form that paints nothing (hidden) takes its window off the
+    // screen even where a transparent window would do.
+    virtual bool unmapsWhenEmpty() const = 0;
 };
 
 }  // namespace tk::gtk

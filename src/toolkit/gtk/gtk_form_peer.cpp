@@ -243,8 +243,8 @@ void GtkFormPeer::updateShape(bool force) {
     bool composited = window_->get_screen()->is_composited();
     // Without a compositor the transparent pixels would show black: they are
     // cut away with the window shape. GDK cannot shape a window to nothing, so
-    // a window with no pixels at all is unmapped instead.
-    cut_away_ = !composited && runs.empty();
+    // a window with no pixels at all is unmapped instead, as a layer surface is.
+    cut_away_ = runs.empty() && (!composited || placement_->unmapsWhenEmpty());
     if (!force && shape_applied_ && gtk::sameRuns(runs, shape_runs_)) return;
     auto region = gtk::regionFromRuns(runs);
     region->translate(-bounds_.x, -bounds_.y);

@@ -30,6 +30,10 @@ class LayerPlacement : public FormPlacement {
     DesktopPoint pointer(double x, double y, double x_root, double y_root) override;
     void pointerPressed(double x, double y) override;
     void pointerReleased() override;
+    // Hidden, the surface goes: nothing left for the compositor to blend or
+    // to give the keyboard to; gtk-layer-shell makes it anew, with its layer
+    // and margins, when the window is mapped again.
+    bool unmapsWhenEmpty() const override { return true; }
 
   private:
     struct Target {

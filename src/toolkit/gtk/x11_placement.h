@@ -17,6 +17,9 @@ class X11Placement : public FormPlacement {
     DesktopPoint pointer(double x, double y, double x_root, double y_root) override;
     void pointerPressed(double, double) override {}
     void pointerReleased() override {}
+    // With a compositor a hidden form stays mapped, transparent and without
+    // input; without one the peer unmaps it (a shape cannot be empty).
+    bool unmapsWhenEmpty() const override { return false; }
 
   private:
     Gtk::Window* window_ = nullptr;
