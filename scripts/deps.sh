@@ -3,14 +3,15 @@
 # only those that are missing. Sourced by run.sh and test.sh.
 
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
-  libgdk-pixbuf-2.0-dev fp-utils)
+  libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev)
 # librsvg2-common is the SVG pixbuf loader: the GTK theme draws its check marks and
 # arrows from SVG files, and a minimal system has no loader for them.
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
 # Every tool an end-to-end test needs (Xvfb, xdotool, import, xwininfo, xprop,
-# xev, xsetroot, openbox, xcompmgr), the fuzzers' clang with libFuzzer, the locale.
+# xev, xsetroot, openbox, xcompmgr; sway, grim and foot for Wayland), the fuzzers' clang with libFuzzer, the locale.
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
-  x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4)
+  x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
+  sway swaybg grim foot)
 
 kelvara_install_missing() {
   local missing=()

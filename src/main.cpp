@@ -1,5 +1,5 @@
-// The program's entry: GTK on X11, the real toolkit driver and OS services,
-// then the start-up unit.
+// The program's entry: GTK on X11 or on a Wayland compositor with a layer
+// shell, the real toolkit driver and OS services, then the start-up unit.
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
@@ -14,6 +14,7 @@
 #include "platform/linux/linux_services.h"
 #include "platform/linux/linux_system_theme.h"
 #include "platform/paths.h"
+#include "toolkit/gtk/display_path.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/toolkit.h"
 
@@ -43,12 +44,16 @@ gboolean onTerminate(gpointer) {
 
 int main(int argc, char** argv) {
     platform::setAppFolder(executableFolder());
-    // Desktop widgets must place themselves; only X11 (or XWayland) lets them.
-    gdk_set_allowed_backends("x11");
+    // Desktop widgets must place themselves: X11 (or XWayland) lets them, and
+    // so do the layer surfaces of the Wayland compositors that offer them.
+    const tk::gtk::DisplayPath path = tk::gtk::displayPathFromEnvironment();
+    gdk_set_allowed_backends(tk::gtk::gdkBackendFor(path));
     if (!gtk_init_check(&argc, &argv)) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "planet: cannot open the display %s\n",
-                     display && *display ? display : "(DISPLAY is not set)");
+        const char* name = path == tk::gtk::DisplayPath::X11 ? "DISPLAY" : "WAYLAND_DISPLAY";
+        const char* display = std::getenv(name);
+        std::fprintf(
+            stderr, "planet: cannot open the display %s\n",
+            display && *display ? display : (std::string("(") + name + " is not set)").c_str());
         return 1;
     }
     Gtk::Main::init_gtkmm_internals();

@@ -5,19 +5,28 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "toolkit/gtk/display_path.h"
 #include "toolkit/gtk/forms/gtk_window_peer.h"
 #include "toolkit/gtk/gtk_form_peer.h"
+#include "toolkit/gtk/layer_placement.h"
 #include "toolkit/gtk/tooltip_popup.h"
+#include "toolkit/gtk/x11_placement.h"
 
 namespace tk {
 
-GtkBackend::GtkBackend() {
+GtkBackend::GtkBackend() : layer_shell_(gtk::layerShellInUse()) {
     // Message boxes belong to the forms window the user works in.
     platform::setDialogOwner([]() -> void* { return GtkWindowPeer::dialogParent(); });
 }
 
 std::unique_ptr<FormPeer> GtkBackend::createFormPeer(WidgetForm& form) {
-    return std::make_unique<GtkFormPeer>(form);
+    std::unique_ptr<gtk::FormPlacement> placement;
+    if (layer_shell_) {
+        placement = std::make_unique<gtk::LayerPlacement>();
+    } else {
+        placement = std::make_unique<gtk::X11Placement>();
+    }
+    return std::make_unique<GtkFormPeer>(form, std::move(placement));
 }
 
 std::unique_ptr<TooltipPeer> GtkBackend::createTooltipPeer(TooltipWindow& tip) {

@@ -28,6 +28,8 @@ class GtkBackend : public Backend {
     void timerDestroyed(Timer& timer) override { timers_.destroyed(timer); }
 
   private:
+    // Widget forms become layer surfaces (GDK on Wayland with a layer shell).
+    bool layer_shell_;
     gtk::GlibTimers timers_;
     gtk::MenuPopup menu_;
 };

@@ -11,14 +11,12 @@ constexpr int kRotationPerNotch = 120;
 constexpr int kLinesPerNotch = 3;
 }  // namespace
 
-// X applies window moves asynchronously while the drag arithmetic (Left + X -
-// grabX) assumes they are done at once, so positions during a drag are taken
-// from the root position and the model's Left/Top, not from the event window.
-double GtkFormPeer::formX(double x_root) const {
-    return x_root - form_.Left();
-}
-double GtkFormPeer::formY(double y_root) const {
-    return y_root - form_.Top();
+// Window moves land later than the drag arithmetic (Left + X - grabX) assumes,
+// so positions during a drag are the pointer's place on the desktop as the
+// placement knows it, less the model's Left/Top.
+gtk::DesktopPoint GtkFormPeer::formPoint(double x, double y, double x_root, double y_root) {
+    const gtk::DesktopPoint p = placement_->pointer(x, y, x_root, y_root);
+    return {p.x - form_.Left(), p.y - form_.Top()};
 }
 
 // Each handler returns straight after dispatching: the model may unload this
@@ -31,6 +29,7 @@ bool GtkFormPeer::onButtonPress(GdkEventButton* event) {
     if (event->type != GDK_BUTTON_PRESS) return true;
     int button = gtk::classicButton(event->button);
     if (button == 0) return false;
+    placement_->pointerPressed(event->x, event->y);
     // The native window starts at the painted bounds, not at the form's corner.
     form_.dispatchMouseDown(button, gtk::shiftMask(event->state), event->x + bounds_.x,
                             event->y + bounds_.y);
@@ -40,15 +39,26 @@ bool GtkFormPeer::onButtonPress(GdkEventButton* event) {
 bool GtkFormPeer::onButtonRelease(GdkEventButton* event) {
     int button = gtk::classicButton(event->button);
     if (button == 0) return false;
-    form_.dispatchMouseUp(button, gtk::shiftMask(event->state), formX(event->x_root),
-                          formY(event->y_root));
+    const gtk::DesktopPoint p = formPoint(event->x, event->y, event->x_root, event->y_root);
+    placement_->pointerReleased();
+    form_.dispatchMouseUp(button, gtk::shiftMask(event->state), p.x, p.y);
     return true;
 }
 
 bool GtkFormPeer::onMotion(GdkEventMotion* event) {
-    form_.dispatchMouseMove(gtk::heldButtons(event->state), gtk::shiftMask(event->state),
-                            formX(event->x_root), formY(event->y_root));
+    const gtk::DesktopPoint p = formPoint(event->x, event->y, event->x_root, event->y_root);
+    form_.dispatchMouseMove(gtk::heldButtons(event->state), gtk::shiftMask(event->state), p.x, p.y);
     return true;
+}
+
+// Wayland compositors report a pointer that arrives (or a surface mapped under
+// it) with an enter and no motion; the program learns where a drag grabs the
+// planet from the last move without buttons, so entering counts as one.
+bool GtkFormPeer::onEnter(GdkEventCrossing* event) {
+    if (gtk::heldButtons(event->state) != 0) return false;
+    const gtk::DesktopPoint p = formPoint(event->x, event->y, event->x_root, event->y_root);
+    form_.dispatchMouseMove(0, gtk::shiftMask(event->state), p.x, p.y);
+    return false;
 }
 
 bool GtkFormPeer::onScroll(GdkEventScroll* event) {

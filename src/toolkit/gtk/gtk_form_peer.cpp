@@ -15,8 +15,10 @@
 
 namespace tk {
 
-GtkFormPeer::GtkFormPeer(WidgetForm& form)
-    : form_(form), window_(std::make_unique<Gtk::Window>(Gtk::WINDOW_TOPLEVEL)) {
+GtkFormPeer::GtkFormPeer(WidgetForm& form, std::unique_ptr<gtk::FormPlacement> placement)
+    : form_(form),
+      window_(std::make_unique<Gtk::Window>(Gtk::WINDOW_TOPLEVEL)),
+      placement_(std::move(placement)) {
     configureWindow();
     connectSignals();
     moved();
@@ -42,23 +44,11 @@ void GtkFormPeer::configureWindow() {
     w.set_size_request(bounds_.width, bounds_.height);
     w.set_default_size(bounds_.width, bounds_.height);
     w.set_resizable(false);
-    // The position is the program's own choice, for the client area itself:
-    // window managers then keep it instead of placing the window anew.
-    GdkGeometry geometry{};
-    gtk_window_set_geometry_hints(w.gobj(), nullptr, &geometry, GDK_HINT_USER_POS);
-    w.set_gravity(Gdk::GRAVITY_STATIC);
-    // A utility window keeps all three window levels usable (a dock sits above
-    // normal windows, a desktop window can never be raised), stays focusable
-    // for F5, and is left out of alt-tab by the common window managers, as
-    // well as out of "show desktop" where the manager minimises only normal
-    // windows.
-    w.set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
-    w.set_skip_pager_hint(true);
-    w.set_skip_taskbar_hint(!form_.ShowInTaskbar());
-    w.stick();
-    w.set_position(Gtk::WIN_POS_NONE);
+    placement_->configure(w);
+    placement_->showInTaskbar(form_.ShowInTaskbar());
     w.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
-                 Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::KEY_PRESS_MASK);
+                 Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::KEY_PRESS_MASK |
+                 Gdk::ENTER_NOTIFY_MASK);
     // No clicks are taken before the first paint says where the pixels are.
     w.input_shape_combine_region(Cairo::Region::create());
 }
@@ -83,6 +73,8 @@ void GtkFormPeer::connectSignals() {
     connections_.push_back(
         w.signal_scroll_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onScroll)));
     connections_.push_back(
+        w.signal_enter_notify_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onEnter)));
+    connections_.push_back(
         w.signal_key_press_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onKeyPress)));
     // Before GTK's own handler, which may stop the emission.
     connections_.push_back(
@@ -99,8 +91,8 @@ int GtkFormPeer::nativeY() const {
 }
 
 void GtkFormPeer::moved() {
-    moves_.requested(nativeX(), nativeY());
-    window_->move(nativeX(), nativeY());
+    placement_->place(nativeX(), nativeY(), int(std::lround(form_.Left())),
+                      int(std::lround(form_.Top())));
 }
 
 void GtkFormPeer::visibilityChanged() {
@@ -153,8 +145,8 @@ bool GtkFormPeer::fitToPaintedBounds() {
 
 bool GtkFormPeer::onConfigure(GdkEventConfigure* event) {
     // A window manager placed or constrained the window: the model follows.
-    if (moves_.reported(event->x, event->y, event->send_event)) {
-        form_.nativeMoved(event->x - bounds_.x, event->y - bounds_.y);
+    if (auto placed = placement_->configured(*event)) {
+        form_.nativeMoved(placed->x - bounds_.x, placed->y - bounds_.y);
     }
     // Without a compositor the painted desktop background must follow the window.
     if (root_background_ && !window_->get_screen()->is_composited()) window_->queue_draw();
@@ -187,25 +179,11 @@ void GtkFormPeer::syncMapping() {
 }
 
 void GtkFormPeer::stackingRequested(Stacking level) {
-    switch (level) {
-        case Stacking::Bottom:
-            window_->set_keep_above(false);
-            window_->set_keep_below(true);
-            break;
-        case Stacking::Top:
-            // The classic "top" raises without ending a topmost state.
-            window_->set_keep_below(false);
-            if (auto gdk_window = window_->get_window()) gdk_window->raise();
-            break;
-        case Stacking::TopMost:
-            window_->set_keep_below(false);
-            window_->set_keep_above(true);
-            break;
-    }
+    placement_->stack(level);
 }
 
 void GtkFormPeer::taskbarChanged() {
-    window_->set_skip_taskbar_hint(!form_.ShowInTaskbar());
+    placement_->showInTaskbar(form_.ShowInTaskbar());
 }
 
 void GtkFormPeer::captionChanged() {
@@ -213,18 +191,7 @@ void GtkFormPeer::captionChanged() {
 }
 
 void GtkFormPeer::windowStateChanged() {
-    switch (form_.WindowState()) {
-        case 1:
-            window_->iconify();
-            break;
-        case 2:
-            window_->maximize();
-            break;
-        default:
-            window_->deiconify();
-            window_->unmaximize();
-            break;
-    }
+    placement_->windowState(form_.WindowState());
 }
 
 void GtkFormPeer::prepare() {
@@ -284,8 +251,8 @@ void GtkFormPeer::updateShape(bool force) {
     bool composited = window_->get_screen()->is_composited();
     // Without a compositor the transparent pixels would show black: they are
     // cut away with the window shape. GDK cannot shape a window to nothing, so
-    // a window with no pixels at all is unmapped instead.
-    cut_away_ = !composited && runs.empty();
+    // a window with no pixels at all is unmapped instead, as a layer surface is.
+    cut_away_ = runs.empty() && (!composited || placement_->unmapsWhenEmpty());
     if (!force && shape_applied_ && gtk::sameRuns(runs, shape_runs_)) return;
     auto region = gtk::regionFromRuns(runs);
     region->translate(-bounds_.x, -bounds_.y);

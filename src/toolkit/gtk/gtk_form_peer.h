@@ -8,8 +8,8 @@
 
 #include "toolkit/form_peer.h"
 #include "toolkit/geometry.h"
+#include "toolkit/gtk/form_placement.h"
 #include "toolkit/gtk/input_codes.h"
-#include "toolkit/gtk/move_tracker.h"
 #include "toolkit/gtk/root_background.h"
 #include "toolkit/image_list.h"
 
@@ -22,12 +22,13 @@ namespace tk {
 class WidgetForm;
 
 // One real window for a widget form: undecorated, per-pixel alpha, painted by
-// the form, with an input shape that follows the painted pixels. The native
+// the form, with an input shape that follows the painted pixels; placed and
+// stacked by its placement (an X11 window or a layer surface). The native
 // window covers only the painted bounds of the form, offset inside it; the
 // form keeps its own size and coordinates.
 class GtkFormPeer : public FormPeer {
   public:
-    explicit GtkFormPeer(WidgetForm& form);
+    GtkFormPeer(WidgetForm& form, std::unique_ptr<gtk::FormPlacement> placement);
     ~GtkFormPeer() override;
     GtkFormPeer(const GtkFormPeer&) = delete;
     GtkFormPeer& operator=(const GtkFormPeer&) = delete;
@@ -50,6 +51,7 @@ class GtkFormPeer : public FormPeer {
     bool onButtonRelease(GdkEventButton* event);
     bool onMotion(GdkEventMotion* event);
     bool onScroll(GdkEventScroll* event);
+    bool onEnter(GdkEventCrossing* event);
     bool onKeyPress(GdkEventKey* event);
     bool onConfigure(GdkEventConfigure* event);
     void onCompositedChanged();
@@ -64,12 +66,12 @@ class GtkFormPeer : public FormPeer {
     void probeShape();
     // Maps the window when the form is visible and has pixels to show.
     void syncMapping();
-    // Pointer position relative to the form's model position (see onMotion).
-    double formX(double x_root) const;
-    double formY(double y_root) const;
+    // Pointer position relative to the form's model position.
+    gtk::DesktopPoint formPoint(double x, double y, double x_root, double y_root);
 
     WidgetForm& form_;
     std::unique_ptr<Gtk::Window> window_;
+    std::unique_ptr<gtk::FormPlacement> placement_;
     std::vector<sigc::connection> connections_;
     std::vector<AlphaRun> shape_runs_;
     bool shape_applied_ = false;
@@ -79,7 +81,6 @@ class GtkFormPeer : public FormPeer {
     // The native window's rectangle in form pixels.
     Rect bounds_{0, 0, 1, 1};
     bool sized_ = false;
-    gtk::MoveTracker moves_;
     std::unique_ptr<gtk::RootBackground> root_background_;
 };
 
