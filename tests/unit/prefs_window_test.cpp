@@ -218,7 +218,7 @@ TEST_F(PrefsTest, TabIconsAreKeyboardButtonsInTheirRowOrder) {
         {"imgConfig", 65, 0, nullptr},
     };
     for (const auto& c : cases) {
-        clickIcon(*prefs::findTab("development"));
+        clickIcon(testing::tabRow("development"));
         auto& icon = static_cast<tk::Image&>(ctl(c.from));
         EXPECT_TRUE(icon.TabStop()) << c.from;
         EXPECT_EQ(icon.dispatchKeyDown(c.key, c.shift), c.shown != nullptr) << c.from << c.key;
@@ -226,7 +226,7 @@ TEST_F(PrefsTest, TabIconsAreKeyboardButtonsInTheirRowOrder) {
         EXPECT_EQ(visiblePanels(), std::vector<std::string>{shown}) << c.from << c.key;
         if (!c.shown) continue;
         // The focus follows to the icon of the tab shown.
-        for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
+        for (const testing::TabRow& tab : testing::kTabTable) {
             if (shown == tab.panel) {
                 EXPECT_EQ(peer.focused, &ctl(tab.icon)) << c.from << c.key;
             }
