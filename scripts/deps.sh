@@ -5,8 +5,10 @@
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
   libgdk-pixbuf-2.0-dev fp-utils)
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme)
+# Making and checking the Debian package.
+kelvara_packages_package=(dpkg-dev file lintian desktop-file-utils appstream)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
-  x11-xserver-utils procps)
+  x11-xserver-utils procps "${kelvara_packages_package[@]}")
 
 kelvara_install_missing() {
   local missing=()

@@ -1,5 +1,6 @@
 #include "ui/prefs_tooltips.h"
 
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "text/vb_error.h"
 #include "toolkit/forms/forms.h"
@@ -209,7 +210,7 @@ void setPrefsTooltips(tk::Window& prefs) {
         for (const PlainTip& row : kPlainTips) {
             tk::Control* control = prefs.Controls().find(row.control, row.index);
             if (!control) throw text::objectNotSet();
-            control->ToolTipText(on ? row.text : "");
+            control->ToolTipText(on ? platform::desktopText(row.text) : "");
         }
     });
 }
@@ -217,8 +218,9 @@ void setPrefsTooltips(tk::Window& prefs) {
 void showPrefsBalloon(const tk::Control& control) {
     const BalloonHelp* help = balloonHelpFor(control.Name());
     if (!help || state().*help->setting != "1") return;
-    CreateToolTip(control.hWnd(), help->text, kInformationIcon, help->title, -1, -1, false, true,
-                  kWrapLength, kInitialDelayMs, kVisibleTimeMs);
+    CreateToolTip(control.hWnd(), platform::desktopText(help->text), kInformationIcon,
+                  platform::desktopText(help->title), -1, -1, false, true, kWrapLength,
+                  kInitialDelayMs, kVisibleTimeMs);
 }
 
 }  // namespace kelvara

@@ -92,11 +92,14 @@ Control& create(Window& window, const LayoutRow& row, Control* container,
 
 void buildControls(Window& window, std::span<const LayoutRow> rows,
                    const LayoutDefaults& defaults) {
+    auto text = [&defaults](std::string_view written) {
+        return defaults.text ? defaults.text(written) : std::string(written);
+    };
     for (const LayoutRow& row : rows) {
         Control& c = create(window, row, containerOf(window, row.container), defaults);
         const LayoutProps& p = row.props;
         c.Move(row.left, row.top, row.width, row.height);
-        c.Caption(std::string(row.caption));
+        c.Caption(text(row.caption));
         c.Visible(p.visible);
         c.Enabled(p.enabled);
         if (p.border_style) c.BorderStyle(*p.border_style);
@@ -106,7 +109,7 @@ void buildControls(Window& window, std::span<const LayoutRow> rows,
         c.FontItalic(p.font_italic);
         if (p.fore_color) c.ForeColor(*p.fore_color);
         if (p.back_color) c.BackColor(*p.back_color);
-        c.ToolTipText(std::string(p.tooltip));
+        c.ToolTipText(text(p.tooltip));
     }
 }
 
