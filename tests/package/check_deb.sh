@@ -9,6 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+start=$SECONDS
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack"; }
 arch=$(dpkg --print-architecture)
@@ -29,15 +30,17 @@ for path in \
     ./usr/share/icons/hicolor/48x48/apps/kelvara.png \
     ./usr/share/icons/hicolor/256x256/apps/kelvara.png \
     ./usr/share/doc/kelvara/copyright \
-    ./usr/share/doc/kelvara/changelog.gz; do
+    ./usr/share/doc/kelvara/changelog.gz \
+    ./usr/share/man/man1/kelvara-planet.1.gz; do
     grep -qxF -- "$path" <<<"$listing" || fail "the package lacks $path"
 done
 outside=$(grep -v '^\./usr/' <<<"$listing" | grep -vx '\./' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 depends=$(dpkg-deb -f "$deb" Depends)
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for dep in libc6 libstdc++6 libgtkmm-3.0-1v5 libcanberra0 librsvg2-common adwaita-icon-theme; do
-    grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+    grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 
 root=$work/root
@@ -49,6 +52,7 @@ desktop_report=$(desktop-file-validate "$root/usr/share/applications/io.github.k
 [ "$(readlink -f "$root/usr/bin/kelvara-planet")" = "$root/usr/lib/kelvara/planet" ] ||
     fail "kelvara-planet does not lead to the program"
 
+echo "packed and checked in $((SECONDS - start)) s; lintian:"
 # Errors fail; warnings are shown for the record.
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 echo "PASS $(basename "$deb") Depends: $depends"
