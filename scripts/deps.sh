@@ -9,9 +9,11 @@ kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcan
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
 # Every tool an end-to-end test needs (Xvfb, xdotool, import, xwininfo, xprop,
 # xev, xsetroot, openbox, xcompmgr; sway, grim and foot for Wayland), the fuzzers' clang with libFuzzer, the locale.
+# Making and checking the Debian package.
+kelvara_packages_package=(dpkg-dev file lintian desktop-file-utils appstream)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
-  sway swaybg grim foot)
+  sway swaybg grim foot "${kelvara_packages_package[@]}")
 
 kelvara_install_missing() {
   local missing=()

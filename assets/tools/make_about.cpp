@@ -33,7 +33,7 @@ void card(cairo_t* cr) {
 }
 
 // A window onto space with the planet in it.
-void space_view(cairo_t* cr, cairo_surface_t* planet) {
+void space_view(cairo_t* cr, cairo_surface_t* planet, double size) {
     const double x = 30, y = 208, w = kWidth - 60, h = 292;
     cairo_save(cr);
     round_rect(cr, x, y, w, h, 18);
@@ -46,7 +46,6 @@ void space_view(cairo_t* cr, cairo_surface_t* planet) {
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
     draw_stars(cr, x, y, w, h, 140, 2024);
-    const int size = cairo_image_surface_get_width(planet);
     cairo_set_source_surface(cr, planet, x + (w - size) / 2, y + (h - size) / 2);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -56,10 +55,12 @@ void space_view(cairo_t* cr, cairo_surface_t* planet) {
     cairo_stroke(cr);
 }
 
-void write_about(const std::string& path) {
-    Surface s = make_surface(kWidth, kHeight);
+// scale 2 draws the same card with twice the pixels, for HiDPI screens.
+void write_about(const std::string& path, int scale) {
+    Surface s = make_surface(kWidth * scale, kHeight * scale);
     Context c = make_context(s.get());
     cairo_t* cr = c.get();
+    cairo_scale(cr, scale, scale);
     card(cr);
 
     draw_text(cr, "Kelvara", {"DejaVu Serif Bold 52px", kNavy}, 34, 26);
@@ -70,9 +71,10 @@ void write_about(const std::string& path) {
     cairo_rectangle(cr, 34, 188, kWidth - 68, 1);
     cairo_fill(cr);
 
-    Surface big = paint_planet(560);
-    Surface planet = scaled_copy(big.get(), 262, 262);
-    space_view(cr, planet.get());
+    Surface big = paint_planet(560 * scale);
+    Surface planet = scaled_copy(big.get(), 262 * scale, 262 * scale);
+    cairo_surface_set_device_scale(planet.get(), scale, scale);
+    space_view(cr, planet.get(), 262);
 
     const double mid = kWidth / 2.0;
     draw_text(cr, "Made by the Kelvara team", {"DejaVu Sans Bold 18px", kNavy, -1, true}, mid, 522);
@@ -88,6 +90,8 @@ void write_about(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runGenerator(argc, argv, "images",
-                        [](const std::string& dir) { write_about(dir + "/about.png"); });
+    return runGenerator(argc, argv, "images", [](const std::string& dir) {
+        write_about(dir + "/about.png", 1);
+        write_about(dir + "/about@2x.png", 2);
+    });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "planet_painter.h"
+#include "platform/desktop_words.h"
 #include "shapes.h"
 #include "surface.h"
 #include "text_block.h"
@@ -124,16 +125,21 @@ void footer(cairo_t* cr) {
               "background='#ffffff' foreground='#1d3a66'><b> planet unhide </b></span>  in a "
               "terminal to show a hidden widget.",
               {"DejaVu Sans 13px", kInk, w - 28}, x + 14, y + 12);
+    // The menu item as this desktop's menu names it.
     draw_text(cr,
-              "Click this picture to close it. The full guide is in the menu under "
-              "<i>Online Help and other options</i> → <i>Open Help CHM</i>.",
+              platform::withDesktopWords("Click this picture to close it. The full guide is in the "
+                                         "menu under <i>Online Help and other options</i> → "
+                                         "<i>Open Help CHM</i>.",
+                                         platform::linuxDesktopWords()),
               {"DejaVu Sans 12px", kMuted, w - 28}, x + 14, y + 38);
 }
 
-void write_help(const std::string& path, cairo_surface_t* small_planet) {
-    Surface s = make_surface(kWidth, kHeight);
+// scale 2 draws the same pictures with twice the pixels, for HiDPI screens.
+void write_help(const std::string& path, cairo_surface_t* small_planet, int scale) {
+    Surface s = make_surface(kWidth * scale, kHeight * scale);
     Context c = make_context(s.get());
     cairo_t* cr = c.get();
+    cairo_scale(cr, scale, scale);
     cairo_set_source_rgb(cr, 0.965, 0.957, 0.937);
     cairo_paint(cr);
     header(cr, small_planet);
@@ -147,13 +153,14 @@ void write_help(const std::string& path, cairo_surface_t* small_planet) {
 }
 
 // Behind the guide: a night sky with the planet rising in the corner.
-void write_background(const std::string& path, cairo_surface_t* planet) {
-    Surface s = make_surface(kWidth, kHeight);
+void write_background(const std::string& path, cairo_surface_t* planet, int scale) {
+    Surface s = make_surface(kWidth * scale, kHeight * scale);
     Context c = make_context(s.get());
     cairo_t* cr = c.get();
+    cairo_scale(cr, scale, scale);
     night_sky(cr, kWidth, kHeight);
     draw_stars(cr, 0, 0, kWidth, kHeight, 320, 99);
-    const int size = cairo_image_surface_get_width(planet);
+    const double size = cairo_image_surface_get_width(planet) / double(scale);
     cairo_set_source_surface(cr, planet, kWidth - size * 0.62, kHeight - size * 0.58);
     cairo_paint(cr);
     save_jpeg(s.get(), path);
@@ -163,9 +170,15 @@ void write_background(const std::string& path, cairo_surface_t* planet) {
 
 int main(int argc, char** argv) {
     return runGenerator(argc, argv, "images", [](const std::string& dir) {
-        Surface planet = paint_planet(640);
-        write_background(dir + "/help-background.jpg", planet.get());
-        Surface small = scaled_copy(planet.get(), 64, 64);
-        write_help(dir + "/help.jpg", small.get());
+        for (int scale : {1, 2}) {
+            const std::string suffix = scale == 1 ? "" : "@2x";
+            Surface planet = paint_planet(640 * scale);
+            Surface small = scaled_copy(planet.get(), 64 * scale, 64 * scale);
+            // Drawn in the pictures' own units, at full detail.
+            cairo_surface_set_device_scale(planet.get(), scale, scale);
+            cairo_surface_set_device_scale(small.get(), scale, scale);
+            write_background(dir + "/help-background" + suffix + ".jpg", planet.get(), scale);
+            write_help(dir + "/help" + suffix + ".jpg", small.get(), scale);
+        }
     });
 }

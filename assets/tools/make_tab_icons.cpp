@@ -32,9 +32,11 @@ int pixels_of(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-Surface plain_icon(std::string_view stem, const Shade& shade, int px) {
-    Surface s = make_surface(px, px);
+// scale 2 draws the same icon with twice the pixels, for HiDPI screens.
+Surface plain_icon(std::string_view stem, const Shade& shade, int px, int scale) {
+    Surface s = make_surface(px * scale, px * scale);
     Context cr = make_context(s.get());
+    cairo_scale(cr.get(), scale, scale);
     cairo_set_source_rgb(cr.get(), shade.background.r, shade.background.g, shade.background.b);
     cairo_paint(cr.get());
     draw_tab_symbol(cr.get(), stem, px, kInks);
@@ -43,10 +45,11 @@ Surface plain_icon(std::string_view stem, const Shade& shade, int px) {
 
 // The pressed look: a darker face, shadow along the top and left edges, a
 // light line along the bottom and right, and the symbol nudged down-right.
-Surface clicked_icon(std::string_view stem, const Shade& shade, int px) {
-    Surface s = make_surface(px, px);
+Surface clicked_icon(std::string_view stem, const Shade& shade, int px, int scale) {
+    Surface s = make_surface(px * scale, px * scale);
     Context c = make_context(s.get());
     cairo_t* cr = c.get();
+    cairo_scale(cr, scale, scale);
     const double k = 0.8;
     cairo_set_source_rgb(cr, shade.background.r * k, shade.background.g * k,
                          shade.background.b * k);
@@ -72,9 +75,9 @@ Surface clicked_icon(std::string_view stem, const Shade& shade, int px) {
 
     const SymbolInks pressed{{kInks.ink.r * 0.8, kInks.ink.g * 0.8, kInks.ink.b * 0.8},
                              {kInks.accent.r * 0.8, kInks.accent.g * 0.8, kInks.accent.b * 0.8}};
-    const double scale = 0.94;
-    cairo_translate(cr, 1 + px * (1 - scale) / 2, 1 + px * (1 - scale) / 2);
-    draw_tab_symbol(cr, stem, px * scale, pressed);
+    const double shrink = 0.94;
+    cairo_translate(cr, 1 + px * (1 - shrink) / 2, 1 + px * (1 - shrink) / 2);
+    draw_tab_symbol(cr, stem, px * shrink, pressed);
     return s;
 }
 
@@ -86,11 +89,14 @@ int main(int argc, char** argv) {
             for (const Shade& shade : kShades) {
                 const std::string base =
                     dir + "/" + std::string(stem) + "-icon-" + shade.name + "-";
-                for (int twips : kSetsTwips)
-                    save_jpeg(plain_icon(stem, shade, pixels_of(twips)).get(),
-                              base + std::to_string(twips) + ".jpg");
-                save_jpeg(clicked_icon(stem, shade, pixels_of(600)).get(),
-                          base + "600-clicked.jpg");
+                for (int scale : {1, 2}) {
+                    const std::string suffix = scale == 1 ? ".jpg" : "@2x.jpg";
+                    for (int twips : kSetsTwips)
+                        save_jpeg(plain_icon(stem, shade, pixels_of(twips), scale).get(),
+                                  base + std::to_string(twips) + suffix);
+                    save_jpeg(clicked_icon(stem, shade, pixels_of(600), scale).get(),
+                              base + "600-clicked" + suffix);
+                }
             }
         }
     });

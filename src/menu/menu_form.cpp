@@ -3,6 +3,7 @@
 #include "menu/command_sound.h"
 #include "menu/web_pages.h"
 #include "placement/hiding.h"
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -42,7 +43,8 @@ int shellExecute(const std::string& verb, const std::string& file, const std::st
 // nothing at all.
 void openWebPage(const std::string& question, const char* address, std::intptr_t owner) {
     using namespace platform::msgbox;
-    if (msgBox(question, kYesNo | kExclamation, platform::kAppTitle) != kYes) return;
+    if (msgBox(platform::desktopText(question), kYesNo | kExclamation, platform::kAppTitle) != kYes)
+        return;
     if (shellExecute("Open", address, platform::appFolder(), owner) <= 32) {
         msgBox(std::string("Attempt to open the web page failed: no web browser is set up on "
                            "this desktop. The address is ") +
@@ -52,18 +54,18 @@ void openWebPage(const std::string& question, const char* address, std::intptr_t
 }
 
 void openHelpFile(std::intptr_t owner) {
-    const std::string help =
-        platform::resolveCaseInsensitive(platform::appFolder() + "/help/Help.chm");
+    const std::string help = platform::resolveCaseInsensitive(platform::appFolder() + "/" +
+                                                              std::string(platform::helpFile()));
     if (fFExists(help)) {
         if (shellExecute("Open", help, platform::appFolder(), owner) <= 32) {
             msgBox(
-                "Attempt to open the help file failed: no program on this desktop opens "
-                ".chm files. The file is " +
+                "Attempt to open the help file failed: no program on this desktop opens it. "
+                "The file is " +
                     help,
                 platform::msgbox::kOkOnly);
         }
     } else {
-        msgBox("The help file - Help.chm - is missing from the help folder.",
+        msgBox(platform::desktopText("The help file - Help.chm - is missing from the help folder."),
                platform::msgbox::kOkOnly);
     }
 }
@@ -107,10 +109,12 @@ MenuForm::MenuForm() : tk::Window("menuForm") {
         if (click) item.on_click = [this, click] { (this->*click)(); };
     };
     for (const Row& row : top) {
-        tk::MenuItem& item = root_.add(row.name, row.caption);
+        tk::MenuItem& item = root_.add(row.name, platform::desktopText(row.caption));
         wire(item, row.click);
         if (std::string(row.name) == "mnuOnline") {
-            for (const Row& sub : online) wire(item.add(sub.name, sub.caption), sub.click);
+            for (const Row& sub : online) {
+                wire(item.add(sub.name, platform::desktopText(sub.caption)), sub.click);
+            }
         }
     }
 }

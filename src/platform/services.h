@@ -98,6 +98,8 @@ class Process {
     virtual void endProcess() = 0;
 };
 
+struct DesktopWords;  // platform/desktop_words.h
+
 struct Services {
     Shell* shell = nullptr;
     Sound* sound = nullptr;
@@ -105,6 +107,8 @@ struct Services {
     Screen* screen = nullptr;
     Process* process = nullptr;
     StartAtLogin* startAtLogin = nullptr;
+    // The desktop's words for the texts written for Windows; none = as written.
+    const DesktopWords* words = nullptr;
 };
 
 Services& services();

@@ -1,5 +1,6 @@
 #include "prefs/planet_prefs.h"
 
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "platform/services.h"
 #include "prefs/prefs_layout.h"
@@ -54,7 +55,7 @@ PlanetPrefs::PlanetPrefs()
       theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)) {
     Caption("Kelvara Preferences");
     Move(0, 0, prefs::kLayoutWidth, prefs::kLayoutHeight);
-    tk::buildControls(*this, prefs::prefsLayout());
+    tk::buildControls(*this, prefs::prefsLayout(), {.text = platform::desktopText});
     buildMenu();
     connectEvents();
     position_timer_->on_tick = [this] { positionTimer_Timer(); };

@@ -69,6 +69,27 @@ struct ImageList::Entry {
     int want_width = 0, want_height = 0;
     SurfacePtr original;
     bool undecodable = false;
+    std::string detailed_path;
+    SurfacePtr detailed;
+
+    // The source for a size: the detailed picture when the asked size is above
+    // the picture's own and it decodes, else the picture itself.
+    cairo_surface_t* sourceFor(int width, int height) {
+        cairo_surface_t* plain = surface();
+        if (detailed_path.empty() || (width <= cairo_image_surface_get_width(plain) &&
+                                      height <= cairo_image_surface_get_height(plain))) {
+            return plain;
+        }
+        if (!detailed) {
+            detailed.reset(cairo_image_surface_create_from_png(detailed_path.c_str()));
+            if (cairo_surface_status(detailed.get()) != CAIRO_STATUS_SUCCESS) {
+                detailed_path.clear();
+                detailed.reset();
+                return plain;
+            }
+        }
+        return detailed.get();
+    }
 
     cairo_surface_t* surface() {
         if (!original && !undecodable && !path.empty()) {
@@ -99,8 +120,12 @@ struct ImageList::Entry {
             if (c.width == width && c.height == height && c.filter == filter) return c;
         }
         if (cache.size() >= 3) cache.erase(cache.begin());
-        cache.push_back(
-            {width, height, filter, resample(surface(), width, height, filter), false, {}});
+        cache.push_back({width,
+                         height,
+                         filter,
+                         resample(sourceFor(width, height), width, height, filter),
+                         false,
+                         {}});
         return cache.back();
     }
 };
@@ -108,10 +133,12 @@ struct ImageList::Entry {
 ImageList::ImageList() = default;
 ImageList::~ImageList() = default;
 
-void ImageList::AddImage(const std::string& key, const std::string& path, int width, int height) {
+void ImageList::AddImage(const std::string& key, const std::string& path, int width, int height,
+                         const std::string& detailed) {
     if (!isPng(path)) throw text::fileNotFound();
     auto entry = std::make_unique<Entry>();
     entry->path = path;
+    if (!detailed.empty() && isPng(detailed)) entry->detailed_path = detailed;
     entry->want_width = width;
     entry->want_height = height;
     entries_[key] = std::move(entry);

@@ -29,7 +29,10 @@ class ImageList {
     // Registers the PNG at path (spelled as on disk: callers resolve letter
     // case themselves) under key; width and height 0 keep the picture's own size. Throws VbError 53
     // when the file is missing or not a PNG. Decoding waits for the first use.
-    void AddImage(const std::string& key, const std::string& path, int width = 0, int height = 0);
+    // `detailed` (optional) is the same picture with more pixels: sizes above the
+    // picture's own (HiDPI screens) are resampled from it.
+    void AddImage(const std::string& key, const std::string& path, int width = 0, int height = 0,
+                  const std::string& detailed = "");
     // Registers a picture drawn in memory (an ARGB32 image surface; the list
     // keeps its own reference).
     void AddSurface(const std::string& key, cairo_surface_t* surface);

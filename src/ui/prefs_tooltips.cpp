@@ -1,5 +1,6 @@
 #include "ui/prefs_tooltips.h"
 
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "text/vb_error.h"
 #include "toolkit/forms/forms.h"
@@ -210,7 +211,7 @@ void setPrefsTooltips(tk::Window& prefs) {
         for (const PlainTip& row : kPlainTips) {
             tk::Control* control = prefs.Controls().find(row.control, row.index);
             if (!control) throw text::objectNotSet();
-            control->ToolTipText(on ? row.text : "");
+            control->ToolTipText(on ? platform::desktopText(row.text) : "");
         }
     });
 }
@@ -232,8 +233,9 @@ void prefsPointerOver(const tk::Control* control) {
 void showPrefsBalloon(const tk::Control& control) {
     const BalloonHelp* help = balloonHelpFor(control.Name());
     if (!help || state().*help->setting != "1") return;
-    CreateToolTip(control.hWnd(), help->text, kInformationIcon, help->title, -1, -1, false, true,
-                  kWrapLength, kInitialDelayMs, kVisibleTimeMs);
+    CreateToolTip(control.hWnd(), platform::desktopText(help->text), kInformationIcon,
+                  platform::desktopText(help->title), -1, -1, false, true, kWrapLength,
+                  kInitialDelayMs, kVisibleTimeMs);
     // The move is over the control: a balloon sent away by the pointer
     // going elsewhere comes back now.
     tk::TooltipWindow* tip = currentToolTip();

@@ -26,13 +26,16 @@ void addImagesToImageList() {
     const struct {
         const char* key;
         const char* file;
-    } kPictures[] = {{"about", "/Resources/images/about.png"},
-                     {"planet", "/Resources/images/kelvara.png"}};
+        const char* detailed;  // twice the pixels, for HiDPI screens ("" = none)
+    } kPictures[] = {{"about", "/Resources/images/about.png", "/Resources/images/about@2x.png"},
+                     {"planet", "/Resources/images/kelvara.png", ""}};
     for (const auto& picture : kPictures) {
         step([&] {
-            const std::string path =
-                platform::resolveCaseInsensitive(platform::appFolder() + picture.file);
-            tk::Cairo().imageList().AddImage(picture.key, path, 0, 0);
+            auto resolve = [](const char* file) -> std::string {
+                return *file ? platform::resolveCaseInsensitive(platform::appFolder() + file) : "";
+            };
+            tk::Cairo().imageList().AddImage(picture.key, resolve(picture.file), 0, 0,
+                                             resolve(picture.detailed));
         });
     }
 }

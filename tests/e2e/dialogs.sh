@@ -1,8 +1,8 @@
 #!/bin/bash
 # Shell launches and message boxes for real: with no handler for folders on
-# this desktop, "Reveal Widget in Windows Explorer" gets the shell's failure
+# this desktop, "Reveal Widget in File Manager" gets the shell's failure
 # and says so in a modal message box titled "Kelvara"; the widget lives on.
-# With no handler for help files or web pages, "Open Help CHM" and a web page
+# With no handler for web pages, "Open Help" (the web help) and a web page
 # answered Yes say so too, and the web page's question shows its icon.
 . "$(dirname "$0")/lib.sh"
 # The MIME database without any desktop entries: nothing can open a folder.
@@ -31,7 +31,7 @@ wait_until 10 "the message box to close" eval '! message_box' || fail "the messa
 alive "$PLANET_PID" || fail "planet ended"
 
 # From "Reveal" up: blank, "Online Help and other options"; its submenu holds
-# the gallery, latest version, support, Facebook and "Open Help CHM".
+# the gallery, latest version, support, Facebook and "Open Help".
 online_item() {
     open_menu 450 356
     xdotool key Up Up Up Up Up Up Up Up Up Up Right
@@ -51,8 +51,8 @@ icon_colour() {
         -format '%[fx:maxima]' info:
 }
 
-online_item 4 # "Open Help CHM"
-wait_until 10 "the help failure box" message_box || fail "Open Help CHM failed silently"
+online_item 4 # "Open Help"
+wait_until 10 "the help failure box" message_box || fail "Open Help failed silently"
 xdotool windowfocus --sync "$(box_id)" key Return
 wait_until 10 "the help failure box to close" eval '! message_box' || fail "the box stayed open"
 

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,10 @@ std::vector<Expected> expected_files() {
         {"resources/sounds/ting.wav", Kind::Wav},
         {"resources/txt/about.txt", Kind::Text},
         {"help/Help.chm", Kind::Chm},
+        // HiDPI copies: the same pictures with twice the pixels.
+        {"Resources/images/about@2x.png", Kind::Png, 940, 1340},
+        {"Resources/images/help@2x.jpg", Kind::Jpeg, 1362, 1040},
+        {"Resources/images/help-background@2x.jpg", Kind::Jpeg, 1362, 1040},
     };
     // Icon sets are named in twips; pixels are twips / 15 rounded to nearest.
     const struct {
@@ -48,10 +56,14 @@ std::vector<Expected> expected_files() {
         for (const char* shade : {"dark", "light"}) {
             const std::string base =
                 std::string("Resources/images/") + stem + "-icon-" + shade + "-";
-            for (const auto& set : sets)
+            for (const auto& set : sets) {
                 files.push_back({base + std::to_string(set.twips) + ".jpg", Kind::Jpeg, set.pixels,
                                  set.pixels});
+                files.push_back({base + std::to_string(set.twips) + "@2x.jpg", Kind::Jpeg,
+                                 2 * set.pixels, 2 * set.pixels});
+            }
             files.push_back({base + "600-clicked.jpg", Kind::Jpeg, 40, 40});
+            files.push_back({base + "600-clicked@2x.jpg", Kind::Jpeg, 80, 80});
         }
     }
     return files;
@@ -136,6 +148,46 @@ TEST(AppAssets, EveryFileIsPresentAndDecodes) {
                 EXPECT_NE(std::string(b.begin(), b.end()).find("Kelvara team"), std::string::npos);
                 break;
             }
+        }
+    }
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The help as web pages: from the start page a browser reaches every page the
+// help is written in, no link leads out of the folder or to a missing file,
+// and no page speaks of Windows.
+TEST(AppAssets, WebHelpReachesEveryPageFromItsStartPage) {
+    namespace fs = std::filesystem;
+    const fs::path html = app("help/html");
+    ASSERT_TRUE(fs::is_regular_file(html / "index.htm"));
+    const std::regex link(R"((?:href|src)="([^"#]*)[^"]*")");
+    std::set<std::string> seen{"index.htm"};
+    std::vector<std::string> queue{"index.htm"};
+    while (!queue.empty()) {
+        const std::string page = queue.back();
+        queue.pop_back();
+        const std::string text = read_text(html / page);
+        for (const char* word : {"Windows", "CHM", "Help.chm", "Explorer"}) {
+            EXPECT_EQ(text.find(word), std::string::npos) << page << " holds " << word;
+        }
+        for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
+            const std::string target = (*m)[1];
+            if (target.empty()) continue;  // a link inside the page
+            EXPECT_EQ(target.find_first_of(":/"), std::string::npos) << page << " -> " << target;
+            EXPECT_TRUE(fs::is_regular_file(html / target)) << page << " -> " << target;
+            if (target.ends_with(".htm") && seen.insert(target).second) queue.push_back(target);
+        }
+    }
+    for (const auto& source : fs::directory_iterator(KELVARA_HELP_SOURCES)) {
+        const std::string name = source.path().filename();
+        if (name.ends_with(".htm")) {
+            EXPECT_TRUE(seen.count(name)) << name << " is not reachable";
         }
     }
 }

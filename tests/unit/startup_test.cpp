@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -248,6 +249,27 @@ TEST_F(ProgramTest, AnUnopenableLockIsReplacedAndTheUserTold) {
     saveSetting("gaugeSize", "30");
     EXPECT_EQ(ini("gaugeSize"), "30");
     EXPECT_EQ(prompts().size(), 1u);
+}
+
+// On a HiDPI screen the About card is drawn from its copy with twice the
+// pixels; its size and every smaller drawing stay those of the plain card.
+TEST_F(ProgramTest, AboutPictureHasADetailedCopyForHiDpiScreens) {
+    const std::string images = app_folder + "/Resources/images";
+    auto pixel = [this](int size) {
+        cairo_surface_t* s = root.imageList().Scaled("about", size, size, CAIRO_FILTER_GOOD);
+        cairo_surface_flush(s);
+        return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s)) & 0xffffff;
+    };
+    start();  // no detailed copy: every size comes from the plain card (white)
+    EXPECT_EQ(pixel(200), 0xffffffu);
+    unloadAllForms(false);
+    root.imageList().Clear();
+    testing::writeSquarePng(images + "/about@2x.png", 200, 0xffff0000);
+    start();
+    EXPECT_EQ(cairo_image_surface_get_width(root.imageList().Surface("about")), 100);
+    EXPECT_EQ(pixel(100), 0xffffffu);
+    EXPECT_EQ(pixel(200), 0xff0000u);
+    EXPECT_EQ(pixel(150), 0xff0000u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::optional<std::string> ScriptedDialogs::pickFile(const FilePickRequest& requ
 }
 
 void RecordingServices::install() {
-    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin});
+    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin, words});
 }
 
 }  // namespace platform

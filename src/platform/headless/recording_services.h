@@ -90,6 +90,7 @@ struct RecordingServices {
     FakeScreen screen;
     RecordingProcess process;
     RecordingStartAtLogin startAtLogin;
+    const DesktopWords* words = nullptr;  // the texts as written
     void install();
 };
 

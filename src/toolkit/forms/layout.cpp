@@ -92,12 +92,15 @@ Control& create(Window& window, const LayoutRow& row, Control* container,
 
 void buildControls(Window& window, std::span<const LayoutRow> rows,
                    const LayoutDefaults& defaults) {
+    auto text = [&defaults](std::string_view written) {
+        return defaults.text ? defaults.text(written) : std::string(written);
+    };
     std::vector<std::pair<TextBox*, std::string_view>> covered;
     for (const LayoutRow& row : rows) {
         Control& c = create(window, row, containerOf(window, row.container), defaults);
         const LayoutProps& p = row.props;
         c.Move(row.left, row.top, row.width, row.height);
-        c.Caption(std::string(row.caption));
+        c.Caption(text(row.caption));
         c.Visible(p.visible);
         c.Enabled(p.enabled);
         if (p.border_style) c.BorderStyle(*p.border_style);
@@ -107,7 +110,7 @@ void buildControls(Window& window, std::span<const LayoutRow> rows,
         c.FontItalic(p.font_italic);
         if (p.fore_color) c.ForeColor(*p.fore_color);
         if (p.back_color) c.BackColor(*p.back_color);
-        c.ToolTipText(std::string(p.tooltip));
+        c.ToolTipText(text(p.tooltip));
         if (!p.text_clear_of.empty() && c.Kind() == ControlKind::TextBox) {
             covered.emplace_back(static_cast<TextBox*>(&c), p.text_clear_of);
         }

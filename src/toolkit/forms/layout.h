@@ -53,6 +53,8 @@ struct LayoutDefaults {
     std::string font_name{};  // "" = the desktop's font
     float font_size = 8;
     std::string folder{};  // base of relative picture paths
+    // Captions and tooltips as the desktop words them; nullptr = as written.
+    std::string (*text)(std::string_view) = nullptr;
 };
 
 // Creates the rows' controls on the window in table order. A container must

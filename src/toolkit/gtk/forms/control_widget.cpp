@@ -302,7 +302,7 @@ void ControlWidget::apply(Aspect aspect) {
         case Aspect::Picture:
             if (control_.Kind() == ControlKind::Image ||
                 control_.Kind() == ControlKind::PictureBox) {
-                pixbuf_ = peer_.pixbuf(static_cast<PictureControl&>(control_).Picture());
+                picture_ = peer_.picture(static_cast<PictureControl&>(control_).Picture());
                 picture_area_->queue_draw();
             }
             break;
@@ -451,13 +451,12 @@ void ControlWidget::applyBorder() {
 
 void ControlWidget::paintPicture(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     const bool stretch = static_cast<PictureControl&>(control_).Stretch();
-    if (pixbuf_) {
+    if (picture_) {
         cr->save();
-        if (stretch && pixbuf_->get_width() > 0 && pixbuf_->get_height() > 0) {
-            cr->scale(double(width) / pixbuf_->get_width(), double(height) / pixbuf_->get_height());
+        if (stretch && picture_.width() > 0 && picture_.height() > 0) {
+            cr->scale(double(width) / picture_.width(), double(height) / picture_.height());
         }
-        Gdk::Cairo::set_source_pixbuf(cr, pixbuf_, 0, 0);
-        cr->paint();
+        picture_.paint(cr);
         cr->restore();
     }
     if (main_->has_visible_focus()) {

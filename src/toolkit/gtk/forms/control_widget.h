@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/forms/window_peer.h"
+#include "toolkit/gtk/forms/scaled_picture.h"
 
 namespace Gtk {
 class Adjustment;
@@ -85,7 +86,7 @@ class ControlWidget {
     Gtk::Frame* frame_ = nullptr;
     TwipsFixed* inner_ = nullptr;
     Gtk::Widget* picture_area_ = nullptr;
-    Glib::RefPtr<Gdk::Pixbuf> pixbuf_;
+    ScaledPicture picture_;
     Glib::RefPtr<Gtk::TextBuffer> buffer_;
     Glib::RefPtr<Gtk::Adjustment> adjustment_;
     std::vector<sigc::connection> connections_;

@@ -260,15 +260,13 @@ void GtkWindowPeer::windowStateChanged() {
 }
 
 void GtkWindowPeer::backgroundChanged() {
-    background_picture_ = pixbuf(window_.Picture());
+    background_picture_ = picture(window_.Picture());
     root_->queue_draw();
     styleChanged();
 }
 
 void GtkWindowPeer::paintBackground(const Cairo::RefPtr<Cairo::Context>& cr) {
-    if (!background_picture_) return;
-    Gdk::Cairo::set_source_pixbuf(cr, background_picture_, 0, 0);
-    cr->paint();
+    if (background_picture_) background_picture_.paint(cr);
 }
 
 bool GtkWindowPeer::insideHidden(const Control& control) {
@@ -388,17 +386,18 @@ void GtkWindowPeer::rebuildCss() {
     }
 }
 
-Glib::RefPtr<Gdk::Pixbuf> GtkWindowPeer::pixbuf(const std::string& path) {
+gtk::ScaledPicture GtkWindowPeer::picture(const std::string& path) {
     if (path.empty()) return {};
-    auto it = pictures_.find(path);
+    const int scale = gtk_window_->get_scale_factor();
+    auto it = pictures_.find({path, scale});
     if (it != pictures_.end()) return it->second;
-    Glib::RefPtr<Gdk::Pixbuf> loaded;
+    gtk::ScaledPicture loaded;
     try {
-        loaded = Gdk::Pixbuf::create_from_file(path);
+        loaded = gtk::ScaledPicture::load(path, scale);
     } catch (const Glib::Error&) {
         // The model checked the file; one that turns bad later shows nothing.
     }
-    pictures_[path] = loaded;
+    pictures_[{path, scale}] = loaded;
     return loaded;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/forms/window_peer.h"
+#include "toolkit/gtk/forms/scaled_picture.h"
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _GtkGesture GtkGesture;
@@ -61,7 +62,8 @@ class GtkWindowPeer : public WindowPeer {
     std::weak_ptr<bool> token() const { return alive_; }
     // Fonts or colours changed: the window's CSS is rebuilt once, when idle.
     void styleChanged();
-    Glib::RefPtr<Gdk::Pixbuf> pixbuf(const std::string& path);
+    // For the window's screen scale; empty when the file cannot be decoded.
+    gtk::ScaledPicture picture(const std::string& path);
     // Top-left of a widget on the screen, in pixels.
     void rootOrigin(const Gtk::Widget& widget, int& x, int& y) const;
 
@@ -100,8 +102,8 @@ class GtkWindowPeer : public WindowPeer {
     Gtk::EventBox* background_ = nullptr;
     gtk::TwipsFixed* root_ = nullptr;
     std::unordered_map<const Control*, std::unique_ptr<gtk::ControlWidget>> widgets_;
-    std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>> pictures_;
-    Glib::RefPtr<Gdk::Pixbuf> background_picture_;
+    std::map<std::pair<std::string, int>, gtk::ScaledPicture> pictures_;  // by path and scale
+    gtk::ScaledPicture background_picture_;
     gint64 pending_since_ = 0;
     // The size last asked of the window manager and the one it has; a size it
     // refused is not asked for again while it keeps its answer.

@@ -1,0 +1,148 @@
+// On Linux the texts that speak of Windows use the desktop's own words; every
+// other text, and every text of a desktop without its own words, is as written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/module1.h"
+#include "menu/menu_form.h"
+#include "platform/desktop_words.h"
+#include "prefs/planet_prefs.h"
+#include "support/program_fixture.h"
+#include "toolkit/forms/forms.h"
+#include "toolkit/tooltip.h"
+#include "ui/prefs_tooltips.h"
+#include "ui/tooltips.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ProgramTest;
+using Texts = std::map<std::string, std::string>;  // where it shows -> text
+
+class DesktopWordsTest : public ProgramTest {
+  protected:
+    // Every text a user can meet: captions, list entries, tooltips, balloons,
+    // menus and the message boxes of the web and help commands.
+    Texts visibleTexts(const platform::DesktopWords* words) {
+        services.words = words;
+        services.install();
+        writeIni("firstTimeRun", "false");
+        writeIni("enableTooltips", "1");
+        writeIni("enableBalloonTooltips", "1");
+        start();
+        makeProgramPreferencesAvailable();
+        Texts texts;
+        for (const auto& c : planetPrefs().Controls()) {
+            const std::string at = c->Name() + "(" + std::to_string(c->Index()) + ")";
+            texts["caption " + at] = c->Caption();
+            texts["tip " + at] = c->ToolTipText();
+            if (auto* list = dynamic_cast<tk::ComboBox*>(c.get())) {
+                for (int i = 0; i < list->ListCount(); ++i) {
+                    texts["item " + std::to_string(i) + " " + at] = list->List(i);
+                }
+            }
+            if (balloonHelpFor(c->Name())) {
+                DestroyToolTip();
+                c->dispatchMouseMove(0, 0, 30, 30);
+                const tk::TooltipWindow* tip = currentToolTip();
+                if (tip) texts["balloon " + at] = tip->look().title + "|" + tip->look().text;
+            }
+        }
+        addMenu(texts, menuForm().mnuMainMenu());
+        menuForm().item("mnuLatest").click();  // answered No
+        texts["box latest"] = prompts().back();
+        menuForm().item("mnuHelpHTM").click();  // no help file in this folder
+        texts["box help"] = prompts().back();
+        unloadAllForms(false);
+        DestroyToolTip();
+        return texts;
+    }
+    static void addMenu(Texts& texts, const tk::MenuItem& menu) {
+        for (const auto& item : menu.items()) {
+            texts["menu " + item->Name()] = item->Caption();
+            addMenu(texts, *item);
+        }
+    }
+};
+
+TEST_F(DesktopWordsTest, LinuxTextsNeverSpeakOfWindowsAndOnlyThoseTextsChange) {
+    ::unlink((app_folder + "/help/Help.chm").c_str());
+    const Texts classic = visibleTexts(nullptr);
+    const Texts linux = visibleTexts(&platform::linuxDesktopWords());
+    ASSERT_EQ(classic.size(), linux.size());
+
+    // The texts written for Windows, shown as written without the desktop's words.
+    EXPECT_EQ(classic.at("caption chkGenStartup(-1)"), "Run this widget at Windows Startup *");
+    EXPECT_EQ(classic.at("menu mnuAppFolder"), "Reveal Widget in Windows Explorer");
+    EXPECT_EQ(classic.at("menu mnuHelpHTM"), "Open Help CHM");
+    EXPECT_EQ(classic.at("caption lblAboutTab(3)"), "(32bit WoW64)");
+    EXPECT_EQ(classic.at("box help"),
+              "The help file - Help.chm - is missing from the help folder.");
+
+    // The desktop's words where the issue names them.
+    EXPECT_EQ(linux.at("caption chkGenStartup(-1)"), "Run this widget at login *");
+    EXPECT_EQ(linux.at("menu mnuAppFolder"), "Reveal Widget in File Manager");
+    EXPECT_EQ(linux.at("menu mnuHelpHTM"), "Open Help");
+    EXPECT_TRUE(linux.at("tip chkGenStartup(-1)").ends_with("when you log in."));
+    EXPECT_TRUE(linux.at("tip txtDblClickCommand(-1)").starts_with("Enter a command"));
+
+    const char* windowsWords[] = {"Windows", "CHM",     ".chm",       "Explorer", "SETUP.EXE",
+                                  "WoW64",   "ReactOS", "SystemRoot", "system32", "ncpa.cpl"};
+    std::set<std::string> changed;
+    for (const auto& [where, text] : linux) {
+        for (const char* word : windowsWords) {
+            EXPECT_EQ(text.find(word), std::string::npos) << where << ": " << text;
+        }
+        if (text != classic.at(where)) changed.insert(where);
+    }
+    // Exactly the texts that speak of Windows differ.
+    const std::set<std::string> speakOfWindows = {
+        "caption chkGenStartup(-1)",
+        "tip chkGenStartup(-1)",
+        "tip txtDblClickCommand(-1)",
+        "caption lblDebug(3)",
+        "caption lblAboutTab(3)",
+        "caption lblAboutTab(9)",
+        "balloon fraPosition(-1)",
+        "balloon fraPositionInner(-1)",
+        "balloon fraWindow(-1)",
+        "balloon fraWindowInner(-1)",
+        "menu mnuAppFolder",
+        "menu mnuHelpHTM",
+        "box latest",
+        "box help",
+    };
+    EXPECT_EQ(changed, speakOfWindows);
+}
+
+TEST_F(DesktopWordsTest, LinuxHelpOpensTheWebStartPage) {
+    services.words = &platform::linuxDesktopWords();
+    services.install();
+    writeIni("firstTimeRun", "false");
+    start();
+    const std::string page = app_folder + "/help/html/index.htm";
+    ::mkdir((app_folder + "/help/html").c_str(), 0755);
+    std::ofstream(page) << "<html></html>";
+    makeProgramPreferencesAvailable();
+    planetPrefs().Controls().find("btnHelp")->dispatchClick();
+    menuForm().item("mnuHelpHTM").click();
+    ASSERT_EQ(services.shell.calls.size(), 2u);
+    for (const platform::ShellCall& call : services.shell.calls) {
+        EXPECT_EQ(call.verb, "Open");
+        EXPECT_EQ(call.file, page);
+    }
+    // Without the pages the box names the missing start page.
+    ::unlink(page.c_str());
+    menuForm().item("mnuHelpHTM").click();
+    EXPECT_EQ(services.shell.calls.size(), 2u);
+    EXPECT_NE(prompts().back().find("html/index.htm"), std::string::npos) << prompts().back();
+}
+
+}  // namespace
+}  // namespace kelvara
