@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/mod_main.h"
+#include "platform/linux/environment_default.h"
 #include "platform/linux/linux_services.h"
 #include "platform/linux/linux_system_theme.h"
 #include "platform/paths.h"
@@ -45,7 +46,14 @@ int main(int argc, char** argv) {
     platform::setAppFolder(executableFolder());
     // Desktop widgets must place themselves; only X11 (or XWayland) lets them.
     gdk_set_allowed_backends("x11");
-    if (!gtk_init_check(&argc, &argv)) {
+    bool started = false;
+    {
+        // Everything here draws with cairo: without this GDK's OpenGL probe
+        // loads the whole GL stack into every window's process.
+        platform::EnvironmentDefault noGl("GDK_GL", "disable");
+        started = gtk_init_check(&argc, &argv);
+    }
+    if (!started) {
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr, "planet: cannot open the display %s\n",
                      display && *display ? display : "(DISPLAY is not set)");

@@ -21,6 +21,8 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
 const platform::Unit kModule1{platform::UnitKind::Module, "Module1"};
 constexpr int kPositionInterval_ms = 10000;
+// Long enough for the switched tab's frame to be painted first.
+constexpr int kTabWriteDelay_ms = 200;
 
 tk::SingleWindow<PlanetPrefs> g_window;
 
@@ -51,7 +53,8 @@ prefs::Surroundings surroundings() {
 PlanetPrefs::PlanetPrefs()
     : tk::Window("planetPrefs"),
       position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)),
-      theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)) {
+      theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)),
+      tab_write_timer_(tk::Cairo().createTimer(kTabWriteDelay_ms)) {
     Caption("Kelvara Preferences");
     Move(0, 0, prefs::kLayoutWidth, prefs::kLayoutHeight);
     tk::buildControls(*this, prefs::prefsLayout());
@@ -59,6 +62,7 @@ PlanetPrefs::PlanetPrefs()
     connectEvents();
     position_timer_->on_tick = [this] { positionTimer_Timer(); };
     theme_timer_->on_tick = [this] { themeTimer_Timer(); };
+    tab_write_timer_->on_tick = [this] { writeLastSelectedTab(); };
     on_resize = [this] { Form_Resize(); };
     setResizeRule();
 }
@@ -74,6 +78,7 @@ void PlanetPrefs::Form_Load() {
         state().formXPos = "";
         state().formYPos = "";
         prefs_loaded_ = true;
+        loading_ = true;
         control<tk::CommandButton>("btnSave").Enabled(false);
         readPrefsPosition(*this);
         setframeHeights();
@@ -86,13 +91,21 @@ void PlanetPrefs::Form_Load() {
         loadPrefsAboutText();
         position_timer_->Enabled(true);
     });
+    loading_ = false;
 }
 
 void PlanetPrefs::Form_Unload() {
     prefs_loaded_ = false;
     position_timer_->Enabled(false);
+    writeLastSelectedTab();
     writePrefsPosition(*this);
     DestroyToolTip();
+}
+
+void PlanetPrefs::writeLastSelectedTab() {
+    if (!tab_write_timer_->Enabled()) return;
+    tab_write_timer_->Enabled(false);
+    saveSetting("lastSelectedTab", state().lastSelectedTab);
 }
 
 bool PlanetPrefs::IsVisible() const {
@@ -125,6 +138,10 @@ bool planetPrefsLoaded() {
 
 void unloadPlanetPrefs() {
     g_window.unload();
+}
+
+void writePendingPrefsSettings() {
+    if (g_window.loaded()) g_window.get().writeLastSelectedTab();
 }
 
 bool prefsIsVisible() {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <fstream>
+#include <functional>
 
 #include "app/module1.h"
 #include "menu/menu_form.h"
@@ -119,12 +120,18 @@ TEST_F(PrefsTest, ShowLastTabOpensOnlyAnExactName) {
     }
 }
 
-TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
+TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabSoonAfter) {
     startWith({});
+    backend.advance(1000);
+    std::string stored = ini("lastSelectedTab");
     for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
         clickIcon(tab);
         EXPECT_EQ(visiblePanels(), std::vector<std::string>{tab.panel});
+        // The click itself does not wait for the disk.
+        EXPECT_EQ(ini("lastSelectedTab"), stored) << tab.name;
+        backend.advance(1000);
         EXPECT_EQ(ini("lastSelectedTab"), tab.name);
+        stored = tab.name;
         const float buttons = 1150.0f + tab.panelHeight + 150;
         EXPECT_FLOAT_EQ(ctl("btnSave").Top(), buttons) << tab.name;
         EXPECT_FLOAT_EQ(ctl("btnHelp").Top(), buttons) << tab.name;
@@ -144,6 +151,30 @@ TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
     const float sounds = prefs().Height();
     clickIcon(*prefs::findTab("about"));
     EXPECT_GT(prefs().Height(), sounds);
+}
+
+// However the window or the program ends right after a switch, the tab chosen
+// last is in the file.
+TEST_F(PrefsTest, ATabChosenJustBeforeTheEndIsStillWritten) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"Close", [this] { ctl("btnCancel").dispatchClick(); }},
+        {"F5", [] { reloadWidget(); }},
+        {"loop ended", [] { writePendingPrefsSettings(); }},
+        {"quit", [] { Form_Unload(); }},
+    };
+    startWith({});
+    for (const auto& c : cases) {
+        backend.advance(1000);
+        clickIcon(*prefs::findTab("sounds"));
+        clickIcon(*prefs::findTab("fonts"));
+        c.end();
+        EXPECT_EQ(ini("lastSelectedTab"), "fonts") << c.name;
+        writeIni("lastSelectedTab", "general");
+        state().lastSelectedTab = "general";
+    }
 }
 
 TEST_F(PrefsTest, IconsLookPressedFromPressToReleaseGeneralStaysPressed) {

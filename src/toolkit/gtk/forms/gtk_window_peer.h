@@ -113,6 +113,7 @@ class GtkWindowPeer : public WindowPeer {
     std::optional<Size> user_size_;
     guint tick_id_ = 0;
     Glib::RefPtr<Gtk::CssProvider> css_;
+    std::string css_text_;  // as last loaded into css_
     sigc::connection pending_css_;
     std::vector<Control*> pending_;
     sigc::connection pending_build_;
