@@ -5,6 +5,7 @@
 #include "prefs/prefs_layout.h"
 #include "prefs/prefs_position.h"
 #include "prefs/prefs_theme.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -178,13 +179,26 @@ void readPrefsPosition(PlanetPrefs& window) {
 }
 
 void writePrefsPosition(PlanetPrefs& window) {
+    // What the last write left: while neither the window nor the file has
+    // changed since, the file already holds the position (an idle tick reads nothing).
+    static struct {
+        std::string file, x, y;
+        std::optional<settings::FileStamp> stamp;
+    } written;
     platform::guarded("writePrefsPosition", kModule1, [&window] {
         if (window.WindowState() != 0) return;
         ModuleState& s = state();
         s.formXPos = text::singleTextNoBlank(window.Left());
         s.formYPos = text::singleTextNoBlank(window.Top());
-        saveSetting("formXPos", s.formXPos);
-        saveSetting("formYPos", s.formYPos);
+        const std::optional<settings::FileStamp> stamp = settings::fileStamp(s.settingsFile);
+        if (stamp && stamp == written.stamp && written.file == s.settingsFile &&
+            written.x == s.formXPos && written.y == s.formYPos) {
+            return;
+        }
+        written = {};
+        if (saveSettings({{"formXPos", s.formXPos}, {"formYPos", s.formYPos}})) {
+            written = {s.settingsFile, s.formXPos, s.formYPos, settings::fileStamp(s.settingsFile)};
+        }
     });
 }
 

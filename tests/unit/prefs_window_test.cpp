@@ -9,6 +9,7 @@
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_about.h"
 #include "prefs/prefs_tabs.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/geometry.h"
@@ -299,6 +300,23 @@ TEST_F(PrefsTest, FirstStartOpensTheWindow) {
     ASSERT_TRUE(planetPrefsLoaded());
     EXPECT_TRUE(prefsIsVisible());
     EXPECT_EQ(ini("firstTimeRun"), "false");
+}
+
+// Ticks while nothing moved cost no read of the file; a position another
+// program wrote meanwhile is still replaced at the next tick.
+TEST_F(PrefsTest, AnIdlePositionTickReadsNothingYetOutsideEditsAreReplaced) {
+    startWith({});
+    prefs().Move(1200, 700, prefs().Width(), prefs().Height());
+    backend.advance(10000);
+    ASSERT_EQ(ini("formXPos"), "1200");
+    backend.advance(6000);  // the unhide watcher has seen the new file
+    const std::size_t reads = settings::fileReadCount();
+    backend.advance(30000);
+    EXPECT_EQ(settings::fileReadCount(), reads);
+    writeIni("formXPos", "5");
+    backend.advance(10000);
+    EXPECT_EQ(ini("formXPos"), "1200");
+    EXPECT_EQ(ini("formYPos"), "700");
 }
 
 TEST_F(PrefsTest, PositionIsWrittenEveryTenSecondsInTheNormalStateAndAtUnload) {

@@ -146,8 +146,10 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
         state.SkipWithError("no second X connection");
         return;
     }
-    // 9090 x 11055 twips and 6 px taller, or 10908 x 13266 twips (icon set 730).
-    const int sizes[2][2][2] = {{{606, 737}, {611, 743}}, {{606, 737}, {727, 884}}};
+    // The sizes were saved at the About tab's 696 px height: 6 px taller keeps
+    // an 8 to 12 pt font within its point; 884 px (13266 twips, icon set 730)
+    // scales them by more than one. Widths follow the held proportion.
+    const int sizes[2][2][2] = {{{572, 696}, {577, 702}}, {{572, 696}, {727, 884}}};
     const auto& pair = sizes[state.range(0)];
     auto resizeTo = [&](int w, int h) {
         const float wanted = static_cast<float>(h * 15);

@@ -14,6 +14,7 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/forms/access_keys.h"
@@ -222,6 +223,7 @@ void ControlWidget::apply(Aspect aspect) {
             if (control_.Kind() == ControlKind::Image ||
                 control_.Kind() == ControlKind::PictureBox) {
                 pixbuf_ = peer_.pixbuf(static_cast<PictureControl&>(control_).Picture());
+                picture_.clear();
                 picture_area_->queue_draw();
             }
             break;
@@ -365,12 +367,24 @@ void ControlWidget::applyBorder() {
 
 void ControlWidget::paintPicture(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     const bool stretch = static_cast<PictureControl&>(control_).Stretch();
-    if (pixbuf_) {
-        cr->save();
-        if (stretch && pixbuf_->get_width() > 0 && pixbuf_->get_height() > 0) {
-            cr->scale(double(width) / pixbuf_->get_width(), double(height) / pixbuf_->get_height());
+    if (pixbuf_ && pixbuf_->get_width() > 0 && pixbuf_->get_height() > 0) {
+        const int w = stretch ? width : pixbuf_->get_width();
+        const int h = stretch ? height : pixbuf_->get_height();
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(cairo_get_target(cr->cobj()), &sx, &sy);
+        const int pw = std::max(1, int(std::lround(w * sx))),
+                  ph = std::max(1, int(std::lround(h * sy)));
+        if (!picture_ || picture_->get_width() != pw || picture_->get_height() != ph) {
+            // Converted and resampled once per size: a repaint is one blend.
+            picture_ = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, pw, ph);
+            auto resample = Cairo::Context::create(picture_);
+            resample->scale(double(pw) / pixbuf_->get_width(), double(ph) / pixbuf_->get_height());
+            Gdk::Cairo::set_source_pixbuf(resample, pixbuf_, 0, 0);
+            resample->paint();
         }
-        Gdk::Cairo::set_source_pixbuf(cr, pixbuf_, 0, 0);
+        cr->save();
+        cr->scale(1 / sx, 1 / sy);
+        cr->set_source(picture_, 0, 0);
         cr->paint();
         cr->restore();
     }
