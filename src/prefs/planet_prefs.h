@@ -146,6 +146,7 @@ class PlanetPrefs : public tk::Window {
     bool corner_resizing_ = false;
     // The first resize after corner resizing was switched on has come.
     bool corner_dragged_ = false;
+    float corner_start_width_ = 0, corner_start_height_ = 0;
     int fixed_form_height_ = 0;
     int icon_set_size_ = 600;
     // The tab whose icon got the last mouse-down, until its mouse-up.

@@ -77,6 +77,8 @@ void PlanetPrefs::chkEnableResizing_Click() {
         if (box.Value() == 1) {
             corner_resizing_ = true;
             corner_dragged_ = false;
+            corner_start_width_ = Width();
+            corner_start_height_ = Height();
             control<tk::TextBox>("txtPrefsFontCurrentSize").Visible(true);
             control<tk::Label>("lblCurrentFontsTab").Visible(true);
             box.Caption("Disable Corner Resizing");
@@ -115,11 +117,21 @@ void PlanetPrefs::Form_Resize() {
     platform::Steps step("Form_Resize", kUnit);
     if (WindowState() == 1) return;
     if (corner_resizing_) {
-        step([this] {
+        // A window manager may round the shape it was given by a pixel or two:
+        // only a real change of size is the user's first drag.
+        bool settled = false;
+        step([this, &settled] {
             if (corner_dragged_) return;
+            const float slack = 2.0f * static_cast<float>(std::max(1, state().twipsPerPixelX));
+            if (std::fabs(Width() - corner_start_width_) <= slack &&
+                std::fabs(Height() - corner_start_height_) <= slack) {
+                settled = true;
+                return;
+            }
             corner_dragged_ = true;
             setResizeRule();
         });
+        if (settled) return;
         step([this] {
             // Within a pixel the proportion is right: the window manager keeps
             // it by the aspect hint and rounds on its own.

@@ -100,6 +100,11 @@ TEST_F(ResizingTest, NothingMovesUntilTheUserDrags) {
     EXPECT_FLOAT_EQ(ctl("btnSave").Top(), saveTop);
     // The window manager is asked to keep the shape the window has.
     EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / kAboutHeight, 1e-6);
+    // A manager rounding that shape by a pixel is no drag.
+    prefs().dispatchResized(9090 - 15, kAboutHeight - 30);
+    EXPECT_FLOAT_EQ(prefs().Width(), 9090 - 15);
+    EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / kAboutHeight, 1e-6);
+    EXPECT_FLOAT_EQ(ctl("btnSave").Top(), saveTop);
 
     prefs().dispatchResized(9090, 13266);
     EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / 11055.0, 1e-6);

@@ -206,7 +206,10 @@ void GtkWindowPeer::resizeRuleChanged() {
     }
     int mask = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
     if (rule.aspect > 0) {
-        hints.min_aspect = hints.max_aspect = rule.aspect;
+        // A little play: managers compare the shape less the base size and
+        // would otherwise round the window a pixel off what it already has.
+        hints.min_aspect = rule.aspect * 0.997;
+        hints.max_aspect = rule.aspect * 1.003;
         mask |= GDK_HINT_ASPECT;
     }
     gtk_window_set_geometry_hints(gtk_window_->gobj(), nullptr, &hints,
