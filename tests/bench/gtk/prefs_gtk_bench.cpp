@@ -89,44 +89,28 @@ void idleFor(int ms) {
     }
 }
 
-// A switch made from an idle window, as a person clicks: the window has
-// painted, its deferred work is done and the loop is waiting.
-void BM_PrefsTabSwitchFromIdle(benchmark::State& state) {
-    kelvara::PlanetPrefs& window = openFreshWindow();
-    settle();
-    const kelvara::prefs::PrefsTab* tabs[] = {kelvara::prefs::findTab("sounds"),
-                                              kelvara::prefs::findTab("about")};
-    int next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        idleFor(400);
-        state.ResumeTiming();
-        const int before = g_draws;
-        window.picButtonMouseUpEvent(*tabs[next]);
-        next ^= 1;
-        if (!waitForPaint(before)) state.SkipWithError("the switch was never painted");
-    }
-}
-BENCHMARK(BM_PrefsTabSwitchFromIdle)->Unit(benchmark::kMillisecond)->Iterations(30);
-
-// Back to back: the next switch as soon as the last one has painted.
+// Switches between Sounds and About until each switch is painted. Arg 1: from
+// an idle window, as a person clicks (the window has painted, its deferred work
+// is done, the loop waits); arg 0: back to back, the next switch as soon as the
+// last one has painted.
 void BM_PrefsTabSwitchPainted(benchmark::State& state) {
+    const bool fromIdle = state.range(0) != 0;
     kelvara::PlanetPrefs& window = openFreshWindow();
     settle();
     const kelvara::prefs::PrefsTab* tabs[] = {kelvara::prefs::findTab("sounds"),
                                               kelvara::prefs::findTab("about")};
     int next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        fromIdle ? idleFor(400) : settle();
+        state.ResumeTiming();
         const int before = g_draws;
         window.picButtonMouseUpEvent(*tabs[next]);
         next ^= 1;
         if (!waitForPaint(before)) state.SkipWithError("the switch was never painted");
-        state.PauseTiming();
-        settle();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PrefsTabSwitchPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PrefsTabSwitchPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // A corner-resize step: the window is resized from outside, on the X server's
 // side, as a window manager does while the user drags its corner, until it has
