@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/mod_main.h"
+#include "platform/linux/environment_default.h"
 #include "platform/linux/linux_services.h"
 #include "platform/linux/linux_system_theme.h"
 #include "platform/paths.h"
@@ -48,7 +49,14 @@ int main(int argc, char** argv) {
     // so do the layer surfaces of the Wayland compositors that offer them.
     const tk::gtk::DisplayPath path = tk::gtk::displayPathFromEnvironment();
     gdk_set_allowed_backends(tk::gtk::gdkBackendFor(path));
-    if (!gtk_init_check(&argc, &argv)) {
+    bool started = false;
+    {
+        // Everything here draws with cairo: without this GDK's OpenGL probe
+        // loads the whole GL stack into every window's process.
+        platform::EnvironmentDefault noGl("GDK_GL", "disable");
+        started = gtk_init_check(&argc, &argv);
+    }
+    if (!started) {
         const char* name = path == tk::gtk::DisplayPath::X11 ? "DISPLAY" : "WAYLAND_DISPLAY";
         const char* display = std::getenv(name);
         std::fprintf(

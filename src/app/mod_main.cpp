@@ -37,7 +37,11 @@ const std::vector<std::string>& lastStartupSteps() {
 }
 
 void Main() {
-    platform::guarded("Main", kUnit, [] { main_routine(); });
+    platform::guarded("Main", kUnit, [] {
+        main_routine();
+        // The loop has ended (a signal): nothing the windows held back is lost.
+        writePendingPrefsSettings();
+    });
 }
 
 void main_routine() {

@@ -6,6 +6,7 @@
 #include "prefs/prefs_layout.h"
 #include "prefs/prefs_position.h"
 #include "prefs/prefs_theme.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "text/numbers.h"
@@ -22,6 +23,8 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
 const platform::Unit kModule1{platform::UnitKind::Module, "Module1"};
 constexpr int kPositionInterval_ms = 10000;
+// Long enough for the switched tab's frame to be painted first.
+constexpr int kTabWriteDelay_ms = 200;
 
 tk::SingleWindow<PlanetPrefs> g_window;
 
@@ -52,7 +55,8 @@ prefs::Surroundings surroundings() {
 PlanetPrefs::PlanetPrefs()
     : tk::Window("planetPrefs"),
       position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)),
-      theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)) {
+      theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)),
+      tab_write_timer_(tk::Cairo().createTimer(kTabWriteDelay_ms)) {
     Caption("Kelvara Preferences");
     Move(0, 0, prefs::kLayoutWidth, prefs::kLayoutHeight);
     tk::buildControls(*this, prefs::prefsLayout(), {.text = platform::desktopText});
@@ -60,6 +64,7 @@ PlanetPrefs::PlanetPrefs()
     connectEvents();
     position_timer_->on_tick = [this] { positionTimer_Timer(); };
     theme_timer_->on_tick = [this] { themeTimer_Timer(); };
+    tab_write_timer_->on_tick = [this] { writeLastSelectedTab(); };
     on_resize = [this] { Form_Resize(); };
     setResizeRule();
 }
@@ -75,6 +80,7 @@ void PlanetPrefs::Form_Load() {
         state().formXPos = "";
         state().formYPos = "";
         prefs_loaded_ = true;
+        loading_ = true;
         control<tk::CommandButton>("btnSave").Enabled(false);
         readPrefsPosition(*this);
         setframeHeights();
@@ -87,13 +93,21 @@ void PlanetPrefs::Form_Load() {
         loadPrefsAboutText();
         position_timer_->Enabled(true);
     });
+    loading_ = false;
 }
 
 void PlanetPrefs::Form_Unload() {
     prefs_loaded_ = false;
     position_timer_->Enabled(false);
+    writeLastSelectedTab();
     writePrefsPosition(*this);
     DestroyToolTip();
+}
+
+void PlanetPrefs::writeLastSelectedTab() {
+    if (!tab_write_timer_->Enabled()) return;
+    tab_write_timer_->Enabled(false);
+    saveSetting("lastSelectedTab", state().lastSelectedTab);
 }
 
 bool PlanetPrefs::IsVisible() const {
@@ -126,6 +140,10 @@ bool planetPrefsLoaded() {
 
 void unloadPlanetPrefs() {
     g_window.unload();
+}
+
+void writePendingPrefsSettings() {
+    if (g_window.loaded()) g_window.get().writeLastSelectedTab();
 }
 
 bool prefsIsVisible() {
@@ -169,13 +187,26 @@ void readPrefsPosition(PlanetPrefs& window) {
 }
 
 void writePrefsPosition(PlanetPrefs& window) {
+    // What the last write left: while neither the window nor the file has
+    // changed since, the file already holds the position (an idle tick reads nothing).
+    static struct {
+        std::string file, x, y;
+        std::optional<settings::FileStamp> stamp;
+    } written;
     platform::guarded("writePrefsPosition", kModule1, [&window] {
         if (window.WindowState() != 0) return;
         ModuleState& s = state();
         s.formXPos = text::singleTextNoBlank(window.Left());
         s.formYPos = text::singleTextNoBlank(window.Top());
-        saveSetting("formXPos", s.formXPos);
-        saveSetting("formYPos", s.formYPos);
+        const std::optional<settings::FileStamp> stamp = settings::fileStamp(s.settingsFile);
+        if (stamp && stamp == written.stamp && written.file == s.settingsFile &&
+            written.x == s.formXPos && written.y == s.formYPos) {
+            return;
+        }
+        written = {};
+        if (saveSettings({{"formXPos", s.formXPos}, {"formYPos", s.formYPos}})) {
+            written = {s.settingsFile, s.formXPos, s.formYPos, settings::fileStamp(s.settingsFile)};
+        }
     });
 }
 

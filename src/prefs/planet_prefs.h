@@ -113,6 +113,9 @@ class PlanetPrefs : public tk::Window {
     int fixedFormHeight() const { return fixed_form_height_; }
     int iconSetSize() const { return icon_set_size_; }
     tk::Timer& positionTimer() { return *position_timer_; }
+    // lastSelectedTab is written shortly after a tab switch, off the click's
+    // path, and at the latest when the window unloads.
+    void writeLastSelectedTab();
 
   private:
     void buildMenu();
@@ -140,13 +143,18 @@ class PlanetPrefs : public tk::Window {
     };
 
     bool prefs_loaded_ = false;
+    bool loading_ = false;  // inside Form_Load
     bool corner_resizing_ = false;
+    // The first resize after corner resizing was switched on has come.
+    bool corner_dragged_ = false;
+    float corner_start_width_ = 0, corner_start_height_ = 0;
     int fixed_form_height_ = 0;
     int icon_set_size_ = 600;
     // The tab whose icon got the last mouse-down, until its mouse-up.
     const prefs::PrefsTab* pressed_tab_ = nullptr;
     std::unique_ptr<tk::Timer> position_timer_;
     std::unique_ptr<tk::Timer> theme_timer_;
+    std::unique_ptr<tk::Timer> tab_write_timer_;
     std::vector<SizeRecord> saved_sizes_;
     float saved_form_width_ = 0;
     float saved_form_height_ = 0;
@@ -173,6 +181,8 @@ bool prefsIsVisible();
 void makeProgramPreferencesAvailable();
 // The stored position (or the centre of the screen) applied to the window.
 void readPrefsPosition(PlanetPrefs& window);
+// Settings the window holds back for a moment written now (the loop ends).
+void writePendingPrefsSettings();
 // The window's position written to the settings, in the normal state only.
 void writePrefsPosition(PlanetPrefs& window);
 // Called where the size, lock, hidden state or functions switch change outside

@@ -35,6 +35,11 @@ float scaled(float ratio, float saved) {
     return std::clamp(value, -kMaxTwips, kMaxTwips);
 }
 
+float wholePointsScaled(float ratio, float savedPoints) {
+    const float value = scaled(ratio, savedPoints);
+    return savedPoints + std::round(value - savedPoints);
+}
+
 float cornerWidthForHeight(float height) {
     return scaled(1 / kProportion, height);
 }
@@ -55,7 +60,11 @@ bool hasFont(tk::ControlKind kind) {
 // proportion is held. The window manager enforces either, so the user cannot
 // drag a shape the handler would then undo.
 void PlanetPrefs::setResizeRule() {
-    if (corner_resizing_) {
+    if (corner_resizing_ && !corner_dragged_) {
+        // Until the user drags, the window keeps the shape it has: the held
+        // proportion would reshape it the moment the box is ticked.
+        resizeRule({.aspect = Height() > 0 ? Width() / static_cast<double>(Height()) : 0});
+    } else if (corner_resizing_) {
         resizeRule({.aspect = 1 / static_cast<double>(prefs::kProportion)});
     } else {
         resizeRule({.minWidth = prefs::kFixedWidth, .maxWidth = prefs::kFixedWidth});
@@ -67,6 +76,9 @@ void PlanetPrefs::chkEnableResizing_Click() {
         auto& box = control<tk::CheckBox>("chkEnableResizing");
         if (box.Value() == 1) {
             corner_resizing_ = true;
+            corner_dragged_ = false;
+            corner_start_width_ = Width();
+            corner_start_height_ = Height();
             control<tk::TextBox>("txtPrefsFontCurrentSize").Visible(true);
             control<tk::Label>("lblCurrentFontsTab").Visible(true);
             box.Caption("Disable Corner Resizing");
@@ -105,6 +117,21 @@ void PlanetPrefs::Form_Resize() {
     platform::Steps step("Form_Resize", kUnit);
     if (WindowState() == 1) return;
     if (corner_resizing_) {
+        // A window manager may round the shape it was given by a pixel or two:
+        // only a real change of size is the user's first drag.
+        bool settled = false;
+        step([this, &settled] {
+            if (corner_dragged_) return;
+            const float slack = 2.0f * static_cast<float>(std::max(1, state().twipsPerPixelX));
+            if (std::fabs(Width() - corner_start_width_) <= slack &&
+                std::fabs(Height() - corner_start_height_) <= slack) {
+                settled = true;
+                return;
+            }
+            corner_dragged_ = true;
+            setResizeRule();
+        });
+        if (settled) return;
         step([this] {
             // Within a pixel the proportion is right: the window manager keeps
             // it by the aspect hint and rounds on its own.
@@ -152,7 +179,9 @@ void PlanetPrefs::ResizeControls() {
                     const bool combo = control->Kind() == tk::ControlKind::ComboBox;
                     control->Move(scaled(h, r.left), scaled(v, r.top), scaled(h, r.width),
                                   combo ? control->Height() : scaled(v, r.height));
-                    if (r.fontSize > 0) control->FontSize(renderedFontSize(v * r.fontSize));
+                    if (r.fontSize > 0)
+                        control->FontSize(
+                            renderedFontSize(prefs::wholePointsScaled(v, r.fontSize)));
                     break;
                 }
             }

@@ -16,5 +16,8 @@ int iconSetForWidth(float widthTwips);
 float cornerWidthForHeight(float heightTwips);
 // ratio * saved, saturated to a finite twips value.
 float scaled(float ratio, float saved);
+// A font size scaled by ratio in whole points from its saved size: a drag that
+// stays within a point keeps every font (and so the text layout) as it is.
+float wholePointsScaled(float ratio, float savedPoints);
 
 }  // namespace kelvara::prefs

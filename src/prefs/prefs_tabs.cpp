@@ -126,7 +126,13 @@ void PlanetPrefs::picButtonMouseUpEvent(const prefs::PrefsTab& tab) {
         clearBorderStyle();
 
         state().lastSelectedTab = tab.name;
-        saveSetting("lastSelectedTab", state().lastSelectedTab);
+        if (loading_) {
+            saveSetting("lastSelectedTab", state().lastSelectedTab);
+        } else {
+            // Written after the frame: the file's syncs stay off the click.
+            tab_write_timer_->Enabled(false);
+            tab_write_timer_->Enabled(true);
+        }
 
         tk::Frame& panel = control<tk::Frame>(tab.panel);
         panel.Visible(true);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -296,9 +297,12 @@ class Fd {
 
 enum class Load { Ok, Missing, Failed };
 
+std::atomic<std::size_t> g_reads{0};
+
 // Reads a whole regular file; FIFOs, devices and folders are refused without blocking.
 Load loadFile(const std::string& path, std::string& out, struct stat* info) {
     out.clear();
+    g_reads.fetch_add(1, std::memory_order_relaxed);
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? Load::Missing : Load::Failed;
     struct stat st {};
@@ -558,6 +562,21 @@ bool createEmptySettingsFile(const std::string& path) {
         return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
     }
     return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    return FileStamp{static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                     ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+std::size_t fileReadCount() {
+    return g_reads.load(std::memory_order_relaxed);
 }
 
 std::string readProfileString(const std::string& path, std::string_view section,

@@ -77,6 +77,20 @@ bool writeProfileString(const std::string& path, std::string_view section, std::
 bool writeProfileStrings(const std::string& path, std::string_view section,
                          std::span<const ProfileWrite> writes, WriteReport* report = nullptr);
 
+// A file's identity and version as its metadata gives them: a replacement
+// renamed in, an edit in place and a removal each change it. One stat, no read.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// nullopt when nothing can be found at path.
+std::optional<FileStamp> fileStamp(const std::string& path);
+// How many times this process has read a settings file's contents (the read
+// and write functions above); lets tests and benchmarks see idle reads.
+std::size_t fileReadCount();
+
 // The settings folder (0700) and an empty settings file (0600), each created only
 // when nothing exists at path yet, never truncating. What root creates belongs to
 // the owner of the folder it is created in. False when it cannot be created, and

@@ -54,16 +54,18 @@ void DrawContext::Restore() {
 
 void DrawContext::RenderSurfaceContent(const std::string& key, double x, double y, double dx,
                                        double dy, int filter, double alpha) {
-    cairo_surface_t* source = images_.Surface(key);
-    if (!source || alpha <= 0) return;
-    if (dx <= 0) dx = cairo_image_surface_get_width(source);
-    if (dy <= 0) dy = cairo_image_surface_get_height(source);
+    const Size size = images_.PictureSize(key);
+    if (size.width <= 0 || size.height <= 0 || alpha <= 0) return;
+    if (dx <= 0) dx = size.width;
+    if (dy <= 0) dy = size.height;
 
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
     const cairo_filter_t cf = filterFor(filter);
     if (m.xy != 0 || m.yx != 0) {
         // Rotated or skewed: no cache, let cairo resample.
+        cairo_surface_t* source = images_.Surface(key);
+        if (!source) return;
         cairo_save(cr_);
         cairo_translate(cr_, x, y);
         cairo_scale(cr_, dx / cairo_image_surface_get_width(source),

@@ -10,6 +10,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
 // Classic mouse and key codes carried by the events.
 namespace mouse {
 inline constexpr int kLeft = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "text/vb_error.h"
 
@@ -32,14 +33,25 @@ SurfacePtr resample(cairo_surface_t* source, int width, int height, cairo_filter
     return out;
 }
 
-bool isPng(const std::string& path) {
+// The size from a PNG's header, or nothing when the file is no PNG.
+std::optional<Size> pngSize(const std::string& path) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[8] = {};
+    unsigned char head[24] = {};
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return std::nullopt;
     const std::size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);
-    return got == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0;
+    if (got < sizeof kSignature || std::memcmp(head, kSignature, sizeof kSignature) != 0) {
+        return std::nullopt;
+    }
+    // IHDR comes first: width and height as big-endian 32-bit numbers.
+    auto number = [&](int at) {
+        return int((uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
+                    uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3])) &
+                   0x7fffffff);
+    };
+    if (got < sizeof head) return Size{0, 0};
+    return Size{number(16), number(20)};
 }
 
 std::vector<AlphaRun> runsOf(cairo_surface_t* s) {
@@ -67,32 +79,21 @@ struct ImageList::Entry {
     // Decoded on first use: a picture that is never shown costs no memory.
     std::string path;
     int want_width = 0, want_height = 0;
+    Size size;  // as registered (header or wanted size); 0 until known
+    // The decoded picture is kept only while a paint needs more pixels than
+    // the half-size copy holds; zooming within that copy resamples from it.
     SurfacePtr original;
+    SurfacePtr half;
     bool undecodable = false;
+    // Drawn by the program (AddSurface): there is no file to decode it again.
+    bool in_memory = false;
     std::string detailed_path;
     SurfacePtr detailed;
 
-    // The source for a size: the detailed picture when the asked size is above
-    // the picture's own and it decodes, else the picture itself.
-    cairo_surface_t* sourceFor(int width, int height) {
-        cairo_surface_t* plain = surface();
-        if (detailed_path.empty() || (width <= cairo_image_surface_get_width(plain) &&
-                                      height <= cairo_image_surface_get_height(plain))) {
-            return plain;
-        }
-        if (!detailed) {
-            detailed.reset(cairo_image_surface_create_from_png(detailed_path.c_str()));
-            if (cairo_surface_status(detailed.get()) != CAIRO_STATUS_SUCCESS) {
-                detailed_path.clear();
-                detailed.reset();
-                return plain;
-            }
-        }
-        return detailed.get();
-    }
+    bool usable() const { return in_memory || (!undecodable && !path.empty()); }
 
-    cairo_surface_t* surface() {
-        if (!original && !undecodable && !path.empty()) {
+    cairo_surface_t* decoded() {
+        if (!original && !in_memory && usable()) {
             SurfacePtr loaded(cairo_image_surface_create_from_png(path.c_str()));
             if (cairo_surface_status(loaded.get()) != CAIRO_STATUS_SUCCESS) {
                 undecodable = true;
@@ -101,10 +102,44 @@ struct ImageList::Entry {
             if (want_width > 0 && want_height > 0) {
                 loaded = resample(loaded.get(), want_width, want_height, CAIRO_FILTER_GOOD);
             }
+            size = {cairo_image_surface_get_width(loaded.get()),
+                    cairo_image_surface_get_height(loaded.get())};
             original = std::move(loaded);
         }
         return original.get();
     }
+
+    // Sizes above the picture's own (HiDPI screens) come from the detailed
+    // copy when there is one and it decodes.
+    cairo_surface_t* detailedFor(int width, int height) {
+        if (detailed_path.empty() || (width <= size.width && height <= size.height)) return nullptr;
+        if (!detailed) {
+            detailed.reset(cairo_image_surface_create_from_png(detailed_path.c_str()));
+            if (cairo_surface_status(detailed.get()) != CAIRO_STATUS_SUCCESS) {
+                detailed_path.clear();
+                detailed.reset();
+                return nullptr;
+            }
+        }
+        return detailed.get();
+    }
+
+    // The smallest kept picture that still holds width x height pixels.
+    cairo_surface_t* sourceFor(int width, int height) {
+        if (cairo_surface_t* more = detailedFor(width, height)) return more;
+        const int hw = size.width / 2, hh = size.height / 2;
+        if (!in_memory && hw > 0 && hh > 0 && width <= hw && height <= hh) {
+            if (!half) {
+                cairo_surface_t* full = decoded();
+                if (!full) return nullptr;
+                half = resample(full, hw, hh, CAIRO_FILTER_GOOD);
+            }
+            original.reset();
+            return half.get();
+        }
+        return decoded();
+    }
+
     struct Scaled {
         int width, height;
         cairo_filter_t filter;
@@ -115,18 +150,29 @@ struct ImageList::Entry {
     // A few sizes: the paint size and, on HiDPI screens, the logical size.
     std::vector<Scaled> cache;
 
-    Scaled& scaled(int width, int height, cairo_filter_t filter) {
+    Scaled* scaled(int width, int height, cairo_filter_t filter) {
         for (auto& c : cache) {
-            if (c.width == width && c.height == height && c.filter == filter) return c;
+            if (c.width == width && c.height == height && c.filter == filter) return &c;
+        }
+        cairo_surface_t* source = sourceFor(width, height);
+        if (!source) return nullptr;
+        SurfacePtr surface;
+        if (source == original.get() && width == size.width && height == size.height) {
+            // At its own size the picture is its own scaled copy.
+            surface.reset(cairo_surface_reference(source));
+        } else {
+            surface = resample(source, width, height, filter);
         }
         if (cache.size() >= 3) cache.erase(cache.begin());
-        cache.push_back({width,
-                         height,
-                         filter,
-                         resample(sourceFor(width, height), width, height, filter),
-                         false,
-                         {}});
-        return cache.back();
+        cache.push_back({width, height, filter, std::move(surface), false, {}});
+        return &cache.back();
+    }
+
+    void release() {
+        cache.clear();
+        half.reset();
+        detailed.reset();
+        if (!in_memory) original.reset();
     }
 };
 
@@ -135,10 +181,12 @@ ImageList::~ImageList() = default;
 
 void ImageList::AddImage(const std::string& key, const std::string& path, int width, int height,
                          const std::string& detailed) {
-    if (!isPng(path)) throw text::fileNotFound();
+    const std::optional<Size> size = pngSize(path);
+    if (!size) throw text::fileNotFound();
     auto entry = std::make_unique<Entry>();
+    entry->size = width > 0 && height > 0 ? Size{width, height} : *size;
     entry->path = path;
-    if (!detailed.empty() && isPng(detailed)) entry->detailed_path = detailed;
+    if (!detailed.empty() && pngSize(detailed)) entry->detailed_path = detailed;
     entry->want_width = width;
     entry->want_height = height;
     entries_[key] = std::move(entry);
@@ -147,6 +195,8 @@ void ImageList::AddImage(const std::string& key, const std::string& path, int wi
 void ImageList::AddSurface(const std::string& key, cairo_surface_t* surface) {
     auto entry = std::make_unique<Entry>();
     entry->original.reset(cairo_surface_reference(surface));
+    entry->in_memory = true;
+    entry->size = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
     entries_[key] = std::move(entry);
 }
 
@@ -156,7 +206,18 @@ bool ImageList::Exists(const std::string& key) const {
 
 cairo_surface_t* ImageList::Surface(const std::string& key) const {
     auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : it->second->surface();
+    return it == entries_.end() ? nullptr : it->second->decoded();
+}
+
+Size ImageList::PictureSize(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second->usable()) return {};
+    return it->second->size;
+}
+
+void ImageList::Release(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) it->second->release();
 }
 
 void ImageList::Clear() {
@@ -166,23 +227,23 @@ void ImageList::Clear() {
 cairo_surface_t* ImageList::Scaled(const std::string& key, int width, int height,
                                    cairo_filter_t filter) {
     auto it = entries_.find(key);
-    if (it == entries_.end() || width <= 0 || height <= 0 || !it->second->surface()) {
-        return nullptr;
-    }
-    return it->second->scaled(width, height, filter).surface.get();
+    if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
+    Entry::Scaled* s = it->second->scaled(width, height, filter);
+    return s ? s->surface.get() : nullptr;
 }
 
 const std::vector<AlphaRun>& ImageList::OpaqueRuns(const std::string& key, int width, int height,
                                                    cairo_filter_t filter) {
     static const std::vector<AlphaRun> kNone;
     auto it = entries_.find(key);
-    if (it == entries_.end() || width <= 0 || height <= 0 || !it->second->surface()) return kNone;
-    Entry::Scaled& s = it->second->scaled(width, height, filter);
-    if (!s.has_runs) {
-        s.runs = runsOf(s.surface.get());
-        s.has_runs = true;
+    if (it == entries_.end() || width <= 0 || height <= 0) return kNone;
+    Entry::Scaled* s = it->second->scaled(width, height, filter);
+    if (!s) return kNone;
+    if (!s->has_runs) {
+        s->runs = runsOf(s->surface.get());
+        s->has_runs = true;
     }
-    return s.runs;
+    return s->runs;
 }
 
 }  // namespace tk

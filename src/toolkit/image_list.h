@@ -37,8 +37,13 @@ class ImageList {
     // keeps its own reference).
     void AddSurface(const std::string& key, cairo_surface_t* surface);
     bool Exists(const std::string& key) const;
-    // nullptr when missing or undecodable.
+    // The decoded picture at its registered size; nullptr when missing or
+    // undecodable. Kept until a paint needs only sizes of the half-size copy.
     cairo_surface_t* Surface(const std::string& key) const;
+    // The registered size without decoding; 0 x 0 when missing or undecodable.
+    Size PictureSize(const std::string& key) const;
+    // Frees the decoded and scaled copies of key; the next use decodes again.
+    void Release(const std::string& key);
     void Clear();
 
     // The picture resampled to width x height device pixels with the given

@@ -57,6 +57,7 @@ void WidgetForm::nativeMoved(double x, double y) {
 
 void WidgetForm::Show() {
     if (visible_) return;
+    remakeNative();
     visible_ = true;
     if (peer_) peer_->visibilityChanged();
 }
@@ -84,7 +85,25 @@ void WidgetForm::SetStacking(Stacking level) {
 }
 
 void WidgetForm::Prepare() {
+    if (released_) {
+        remakeNative();
+        return;
+    }
     if (peer_) peer_->prepare();
+}
+
+void WidgetForm::releaseNative() {
+    if (!peer_) return;
+    visible_ = false;
+    released_ = true;
+    peer_.reset();
+}
+
+void WidgetForm::remakeNative() {
+    if (!released_) return;
+    released_ = false;
+    peer_ = backend_.createFormPeer(*this);
+    peer_->prepare();
 }
 
 void WidgetForm::Refresh() {
@@ -93,6 +112,7 @@ void WidgetForm::Refresh() {
 
 void WidgetForm::Unload() {
     visible_ = false;
+    released_ = false;
     peer_.reset();
 }
 

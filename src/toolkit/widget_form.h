@@ -59,6 +59,9 @@ class WidgetForm {
     void Refresh();
     // Closes the native window; the model stays until its owner drops it.
     void Unload();
+    // Destroys the native window (and the surfaces it holds) until the form is
+    // next prepared or shown: for a window that is shown now and then.
+    void releaseNative();
     bool Loaded() const { return peer_ != nullptr; }
     std::intptr_t hWnd() const;
 
@@ -103,6 +106,10 @@ class WidgetForm {
     std::vector<PaintedImage> painted_;
     WidgetCollection widgets_;
     std::unique_ptr<FormPeer> peer_;
+    bool released_ = false;
+
+    // Makes the native window again after releaseNative.
+    void remakeNative();
 };
 
 }  // namespace tk

@@ -107,7 +107,12 @@ void cwAbout::tmrFadeOut_Timer() {
         } else {
             opacity(0);
             tmrFadeOut->Enabled(false);
-            if (tk::WidgetForm* form = W.Form()) form->Hide();
+            if (tk::WidgetForm* form = W.Form()) {
+                form->Hide();
+                // Seen rarely: its window and pictures are made again next time.
+                form->releaseNative();
+                form->images().Release("about");
+            }
         }
     });
 }

@@ -66,20 +66,27 @@ void BM_PlainCopySameSize(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopySameSize)->Arg(10)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
 
-// A zoom step as the wheel makes it: new size, repaint, new input shape.
+// A zoom step as the wheel makes it: new size, repaint, new input shape,
+// zooming from the first argument up to the second (in %) and over again.
 void BM_ZoomStepWithShape(benchmark::State& state) {
     Program program;
     Surface target;
-    double zoom = zoomOf(state);
+    const double low = zoomOf(state), high = state.range(1) / 100.0;
+    double zoom = low;
     for (auto _ : state) {
-        zoom = zoom >= 1.18 ? 0.3 : zoom + 0.02;
+        zoom = zoom >= high - 1e-9 ? low : zoom + 0.02;
         kelvara::planetWidget().Zoom(zoom);
         target.clear();
         kelvara::planetForm().paint(target.cr);
         benchmark::DoNotOptimize(kelvara::planetForm().opaqueRuns());
     }
 }
-BENCHMARK(BM_ZoomStepWithShape)->Arg(30)->Unit(benchmark::kMillisecond);
+// Up to 100 % the picture's half-size copy is enough; above it the full picture.
+BENCHMARK(BM_ZoomStepWithShape)
+    ->Args({30, 100})
+    ->Args({30, 118})
+    ->Args({102, 150})
+    ->Unit(benchmark::kMillisecond);
 
 // An opacity change: repaint and input shape from the cached picture.
 void BM_OpacityChangeWithShape(benchmark::State& state) {

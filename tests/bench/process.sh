@@ -1,16 +1,23 @@
 #!/bin/bash
 # Whole-process figures of the planet against the floor (one GTK window that
-# paints one picture): start-up to the first painted frame, resident memory,
-# and CPU use while idle. Each program runs alone on its own Xvfb.
+# paints one picture) and, where installed, the widget engine Linux users run
+# instead (conky, showing the same picture at the same place): start-up to
+# the first painted frame, on-CPU time until then, resident memory, and CPU
+# use while idle. Each program runs alone on its own Xvfb; the programs take
+# turns, RUNS rounds, and each figure is the median over the rounds.
 #
 #   tests/bench/process.sh [BUILD_DIR]      (default: build)
-#   STARTS=5 IDLE_SECONDS=60 tests/bench/process.sh build
+#   RUNS=3 IDLE_SECONDS=60 tests/bench/process.sh build
 #
-# Start-up is measured from outside, the same way for both programs: a probe
+# Start-up is measured from outside, the same way for every program: a probe
 # watches one screen pixel at the middle of the picture and reports when it
-# first shows something painted (see floor/frame_probe.cpp); the median of
-# STARTS fresh starts is printed. Memory is VmRSS 5 s after the last start;
-# CPU is utime + stime over IDLE_SECONDS with nobody touching the program.
+# first shows something painted (see floor/frame_probe.cpp). On-CPU time is
+# the sum of the process's threads' run time (schedstat) read when the probe
+# sees the frame. Memory is VmRSS 5 s after the start; CPU is the run time
+# over IDLE_SECONDS with nobody touching the program. The planet also gives
+# its memory at a first start (the preferences window opens) and after its
+# menu and the About overlay have been used and closed. The floor runs with
+# GDK's OpenGL off (GDK_GL=disable), as the planet does by itself.
 # It reports; it never fails on the figures.
 set -eu
 
@@ -19,12 +26,15 @@ planet=$build/app/planet
 floor=$build/tests/bench/floor/floor_window
 probe=$build/tests/bench/floor/frame_probe
 picture=$build/app/Resources/images/kelvara.png
-starts=${STARTS:-5}
+runs=${RUNS:-3}
 idle=${IDLE_SECONDS:-60}
 for f in "$planet" "$floor" "$probe"; do
     [ -x "$f" ] || { echo "missing $f (build the planet, floor_window and frame_probe targets)" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+conky=$(command -v conky || true)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-process.XXXXXX")
 xvfb_pid=""
@@ -64,18 +74,42 @@ stop() {
 
 # The planet at 300,200 with gaugeSize 25 draws its 142 px picture centred at
 # (300 + (15 + 285) / 4, 200 + (27 + 285) / 4) = (375, 278); the floor window
-# at 300,200 draws the same picture at the same place.
+# at 300,200 draws the same picture at the same place, and so does conky.
 probe_x=375 probe_y=278
-export HOME=$work/home XDG_CONFIG_HOME=$work/config
+export HOME=$work/home XDG_CONFIG_HOME=$work/config NO_AT_BRIDGE=1
 reset_settings() {
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Kelvara" "$HOME"
-    printf '[Software\\Kelvara]\nfirstTimeRun=false\nmaximiseFormX=300\nmaximiseFormY=200\ngaugeSize=25\n' \
-        >"$XDG_CONFIG_HOME/Kelvara/settings.ini"
+    printf '[Software\\Kelvara]\nfirstTimeRun=%s\nmaximiseFormX=300\nmaximiseFormY=200\ngaugeSize=25\n' \
+        "${1:-false}" >"$XDG_CONFIG_HOME/Kelvara/settings.ini"
 }
 
-# start_once COMMAND...: starts it, leaving it running as app_pid, and appends
-# the milliseconds to its first painted frame to $work/times.
+# The same picture for conky: 142 px at the floor's offsets (4, 7) inside a
+# 146 x 149 window at 300,200, on the 1 s update of conky's own sample setup.
+cat >"$work/conky.conf" <<EOF
+conky.config = {
+    out_to_x = true, out_to_console = false, background = false,
+    own_window = true, own_window_type = 'override', own_window_argb_visual = true,
+    own_window_argb_value = 0, own_window_transparent = true,
+    alignment = 'top_left', gap_x = 300, gap_y = 200,
+    minimum_width = 146, minimum_height = 149, maximum_width = 146,
+    double_buffer = true, draw_borders = false, draw_shades = false,
+    update_interval = 1.0, use_xft = false,
+}
+conky.text = [[\${image $picture -p 4,7 -s 142x142}]]
+EOF
+
+# On-CPU time of all the process's threads, in microseconds.
+cpu_us() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d", ns / 1000}'
+}
+rss_mib() {
+    awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"
+}
+
+# start_once COMMAND...: starts it, leaving it running as app_pid; writes the
+# milliseconds to its first painted frame and the on-CPU milliseconds by then
+# to $work/first.
 start_once() {
     "$probe" "$probe_x" "$probe_y" 20000 >"$work/probe" &
     local probe_pid=$!
@@ -85,44 +119,80 @@ start_once() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
     if wait "$probe_pid"; then
-        echo $((($(tail -1 "$work/probe") - t0) / 1000000)) >>"$work/times"
+        local cpu
+        cpu=$(cpu_us "$app_pid")
+        echo "$((($(tail -1 "$work/probe") - t0) / 1000000)) $((cpu / 1000))" >"$work/first"
     else
         echo "no first frame from $1" >&2
+        echo "n/a n/a" >"$work/first"
     fi
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : "n/a")}'; }
-
-# measure NAME COMMAND...: one table row.
+# measure NAME COMMAND...: one round of one program, appended to $work/NAME.
 measure() {
     local name=$1
     shift
     start_xvfb
-    rm -f "$work/times"
-    for i in $(seq "$starts"); do
-        reset_settings
-        start_once "$@"
-        if [ "$i" -lt "$starts" ]; then stop "$app_pid"; fi
-    done
-    local startup
-    startup=$(median <"$work/times")
+    reset_settings
+    start_once "$@"
     sleep 5
-    local rss ticks0 ticks1 hz
-    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app_pid/status")
-    hz=$(getconf CLK_TCK)
-    ticks0=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+    local rss c0 c1
+    rss=$(rss_mib "$app_pid")
+    c0=$(cpu_us "$app_pid")
     sleep "$idle"
-    ticks1=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
-    local cpu_ms=$(((ticks1 - ticks0) * 1000 / hz))
-    printf '%-8s %14s %10s %14s %12s\n' "$name" "$startup" "$((rss / 1024))" "$cpu_ms" \
-        "$(awk -v ms="$cpu_ms" -v s="$idle" 'BEGIN {printf "%.3f", ms / (s * 10)}')"
+    c1=$(cpu_us "$app_pid")
+    local extra="- -"
+    if [ "$name" = planet ]; then extra="$(after_use) $(first_start)"; fi
+    echo "$(cat "$work/first") $rss $(((c1 - c0) / 1000)) $extra" >>"$work/$name"
     stop "$app_pid"
     app_pid=""
     stop "$xvfb_pid"
     xvfb_pid=""
 }
 
-printf '%-8s %14s %10s %14s %12s\n' program "first frame ms" "RSS MiB" "CPU ms/${idle}s" "CPU %"
-measure planet "$planet"
-measure floor "$floor" "$picture" 300 200
-echo "(first frame: median of $starts starts; RSS 5 s after start; CPU while idle for ${idle} s)"
+# The running planet's memory after its menu and the About overlay have been
+# used and closed.
+after_use() {
+    xdotool mousemove "$probe_x" "$probe_y" click 3 sleep 1 key Escape sleep 0.5
+    xdotool mousemove "$probe_x" "$probe_y" click 3 sleep 1 key Down Return
+    sleep 2
+    xdotool mousemove 960 540 click 1
+    sleep 2
+    xdotool mousemove 1500 900
+    sleep 2
+    rss_mib "$app_pid"
+}
+
+# A first start's memory (the preferences window opens at once), 5 s after.
+first_start() {
+    stop "$app_pid"
+    reset_settings true
+    "$planet" >"$work/first-start.log" 2>&1 &
+    app_pid=$!
+    sleep 5
+    rss_mib "$app_pid"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : "n/a")}'; }
+column() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for _ in $(seq "$runs"); do
+    measure planet "$planet"
+    GDK_GL=disable measure floor "$floor" "$picture" 300 200
+    if [ -n "$conky" ]; then measure conky "$conky" -c "$work/conky.conf"; fi
+done
+echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+
+printf '%-7s %10s %12s %8s %15s %14s %14s\n' program "frame ms" "CPU ms→frame" "RSS MiB" \
+    "idle CPU ms/${idle}s" "RSS after use" "RSS 1st start"
+for name in planet floor conky; do
+    if [ ! -f "$work/$name" ]; then
+        printf '%-7s %s\n' "$name" "(not installed)"
+        continue
+    fi
+    printf '%-7s %10s %12s %8s %15s %14s %14s\n' "$name" "$(column "$name" 1)" \
+        "$(column "$name" 2)" "$(column "$name" 3)" "$(column "$name" 4)" \
+        "$(column "$name" 5)" "$(column "$name" 6)"
+done
+echo "(medians of $runs alternating rounds; RSS 5 s after start; idle CPU over ${idle} s)"

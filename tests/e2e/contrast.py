@@ -39,8 +39,8 @@ def pixels(image, geometry):
 def main():
     image = sys.argv[1]
     failed = False
-    for spec in sys.argv[2:]:
-        name, geometry = spec.split("=", 1)
+    for region in sys.argv[2:]:
+        name, geometry = region.split("=", 1)
         counts = collections.Counter(pixels(image, geometry))
         back = counts.most_common(1)[0][0]
         best = max(ratio(c, back) for c in counts)

@@ -25,7 +25,7 @@ class AboutOverlayTest : public ProgramTest {
     }
     tk::WidgetForm& form() { return *formHost().aboutForm(); }
     cwAbout& about() { return *state().aboutWidget; }
-    int paints() { return tk::HeadlessBackend::peerOf(form())->invalidations; }
+    int paints() { return backend.form_invalidations[&form()]; }
     // Ticks until neither fade timer runs (bounded), counting the repaints asked for.
     int runFades(int max_ms = 5000) {
         const int before = paints();
@@ -76,6 +76,27 @@ TEST_F(AboutOverlayTest, FadeInEndsWithAnOpaquePaintFadeOutHides) {
     EXPECT_EQ(about().opacity(), 0.0);
     EXPECT_FALSE(anyFadeRunning());
     EXPECT_FALSE(form().Visible());
+}
+
+// Faded out, the overlay keeps no native window; the next About makes one
+// again and shows the same picture.
+TEST_F(AboutOverlayTest, AFadedOverlayHoldsNoWindowUntilItIsOpenedAgain) {
+    const int windows = backend.form_peers_alive;
+    for (int round = 0; round < 2; ++round) {
+        aboutClickEvent();
+        runFades();
+        EXPECT_TRUE(form().Loaded()) << round;
+        EXPECT_EQ(backend.form_peers_alive, windows) << round;
+        cairo_surface_t* s = tk::HeadlessBackend::render(form());
+        const unsigned char* px = cairo_image_surface_get_data(s);
+        EXPECT_EQ(px[50 * cairo_image_surface_get_stride(s) + 50 * 4 + 3], 255) << round;
+        cairo_surface_destroy(s);
+        form().dispatchMouseDown(1, 0, 10, 10);
+        runFades();
+        EXPECT_FALSE(form().Visible()) << round;
+        EXPECT_FALSE(form().Loaded()) << round;
+        EXPECT_EQ(backend.form_peers_alive, windows - 1) << round;
+    }
 }
 
 TEST_F(AboutOverlayTest, ClickDuringFadeInEndsHiddenWithNoTimerLeft) {

@@ -7,6 +7,7 @@
 #include "placement/frm_timer.h"
 #include "placement/settings_watcher.h"
 #include "prefs/planet_prefs.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/geometry.h"
@@ -145,6 +146,27 @@ TEST_F(LifecycleTest, AnUnhideRequestAlwaysLeavesThePlanetVisibleAndClickable) {
         services.screen.height = 1080;
         reloadWidget();
     }
+}
+
+// Idle ticks cost a look at the file's metadata; only a changed file is read,
+// and a request written by a second start is still served at the next tick.
+TEST_F(LifecycleTest, TheWatcherReadsTheFileOnlyWhenItChanged) {
+    settingsTimer_Timer();
+    const std::size_t reads = settings::fileReadCount();
+    for (int i = 0; i < 5; ++i) settingsTimer_Timer();
+    EXPECT_EQ(settings::fileReadCount(), reads);
+    hide();
+    const std::size_t afterHide = settings::fileReadCount();
+    settingsTimer_Timer();
+    EXPECT_GT(settings::fileReadCount(), afterHide) << "the hide rewrote the file";
+    writeIni("unhide", "true");
+    settingsTimer_Timer();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(ini("unhide"), "");
+    hide();
+    writeIni("unhide", "true");
+    backend.advance(6000);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(LifecycleTest, OnlyExactTrueIsServed) {

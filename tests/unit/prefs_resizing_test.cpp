@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "prefs/planet_prefs.h"
@@ -82,10 +83,33 @@ TEST_F(ResizingTest, TickingTheBoxShowsTheSizeBoxAndEqualisesThePanels) {
     EXPECT_TRUE(ctl("txtPrefsFontCurrentSize").Visible());
     EXPECT_TRUE(ctl("lblCurrentFontsTab").Visible());
     EXPECT_EQ(resizeBox().Caption(), "Disable Corner Resizing");
-    EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / 11055.0, 1e-6);
     for (const testing::TabRow& tab : testing::kTabTable) {
         EXPECT_FLOAT_EQ(ctl(tab.panel).Height(), 8580) << tab.name;
     }
+}
+
+// The About tab's window (1150 + 8580 + 150 + 360 + 200 twips high) is not in
+// the held proportion: ticking the box reshapes nothing; the first drag does.
+TEST_F(ResizingTest, NothingMovesUntilTheUserDrags) {
+    constexpr float kAboutHeight = 10440;
+    ASSERT_FLOAT_EQ(prefs().Height(), kAboutHeight);
+    const float saveTop = ctl("btnSave").Top();
+    resizeBox().Value(1);
+    EXPECT_FLOAT_EQ(prefs().Width(), 9090);
+    EXPECT_FLOAT_EQ(prefs().Height(), kAboutHeight);
+    EXPECT_FLOAT_EQ(ctl("btnSave").Top(), saveTop);
+    // The window manager is asked to keep the shape the window has.
+    EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / kAboutHeight, 1e-6);
+    // A manager rounding that shape by a pixel is no drag.
+    prefs().dispatchResized(9090 - 15, kAboutHeight - 30);
+    EXPECT_FLOAT_EQ(prefs().Width(), 9090 - 15);
+    EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / kAboutHeight, 1e-6);
+    EXPECT_FLOAT_EQ(ctl("btnSave").Top(), saveTop);
+
+    prefs().dispatchResized(9090, 13266);
+    EXPECT_NEAR(prefs().resizeRule().aspect, 9090.0 / 11055.0, 1e-6);
+    EXPECT_NEAR(prefs().Width(), 10908, 0.5);
+    EXPECT_GT(ctl("btnSave").Top(), saveTop);
 }
 
 TEST_F(ResizingTest, ATallerWindowGetsProportionallyWiderWithScaledControlsAndLargerIcons) {
@@ -101,7 +125,10 @@ TEST_F(ResizingTest, ATallerWindowGetsProportionallyWiderWithScaledControlsAndLa
     EXPECT_NEAR(ctl("btnSave").Top(), saveTop * 1.2f, 1);
     EXPECT_NEAR(ctl("cmbDebug").Width(), comboWidth * 1.2f, 1);
     EXPECT_FLOAT_EQ(ctl("cmbDebug").Height(), comboHeight);  // lists keep their height
-    EXPECT_NEAR(ctl("lblAsterix").FontSize(), labelFont * 1.2f, 0.01);
+    // Fonts move in whole points.
+    const float fontStep = ctl("lblAsterix").FontSize() - labelFont;
+    EXPECT_NEAR(ctl("lblAsterix").FontSize(), labelFont * 1.2f, 0.5);
+    EXPECT_FLOAT_EQ(fontStep, std::round(fontStep));
     EXPECT_NEAR(ctl("imgGeneral").Width(), 720, 1);
     EXPECT_FLOAT_EQ(ctl("imgGeneral").Height(), ctl("imgGeneral").Width());
     EXPECT_TRUE(static_cast<tk::Image&>(ctl("imgGeneral")).Stretch());

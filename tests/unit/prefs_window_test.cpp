@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 #include <fstream>
+#include <functional>
 
 #include "app/module1.h"
 #include "menu/menu_form.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_about.h"
+#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "support/prefs_tab_table.h"
 #include "support/program_fixture.h"
@@ -126,12 +128,18 @@ TEST_F(PrefsTest, ShowLastTabOpensOnlyAnExactName) {
     }
 }
 
-TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
+TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabSoonAfter) {
     startWith({});
+    backend.advance(1000);
+    std::string stored = ini("lastSelectedTab");
     for (const testing::TabRow& tab : testing::kTabTable) {
         clickIcon(tab);
         EXPECT_EQ(visiblePanels(), std::vector<std::string>{tab.panel});
+        // The click itself does not wait for the disk.
+        EXPECT_EQ(ini("lastSelectedTab"), stored) << tab.name;
+        backend.advance(1000);
         EXPECT_EQ(ini("lastSelectedTab"), tab.name);
+        stored = tab.name;
         const float buttons = 1150.0f + tab.height + 150;
         EXPECT_FLOAT_EQ(ctl("btnSave").Top(), buttons) << tab.name;
         EXPECT_FLOAT_EQ(ctl("btnHelp").Top(), buttons) << tab.name;
@@ -151,6 +159,30 @@ TEST_F(PrefsTest, EachTabSwitchSetsTheHeightAndWritesTheTabAtOnce) {
     const float sounds = prefs().Height();
     clickIcon(testing::tabRow("about"));
     EXPECT_GT(prefs().Height(), sounds);
+}
+
+// However the window or the program ends right after a switch, the tab chosen
+// last is in the file.
+TEST_F(PrefsTest, ATabChosenJustBeforeTheEndIsStillWritten) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"Close", [this] { ctl("btnCancel").dispatchClick(); }},
+        {"F5", [] { reloadWidget(); }},
+        {"loop ended", [] { writePendingPrefsSettings(); }},
+        {"quit", [] { Form_Unload(); }},
+    };
+    startWith({});
+    for (const auto& c : cases) {
+        backend.advance(1000);
+        clickIcon(testing::tabRow("sounds"));
+        clickIcon(testing::tabRow("fonts"));
+        c.end();
+        EXPECT_EQ(ini("lastSelectedTab"), "fonts") << c.name;
+        writeIni("lastSelectedTab", "general");
+        state().lastSelectedTab = "general";
+    }
 }
 
 TEST_F(PrefsTest, IconsLookPressedOnlyWhileHeldAndOnlyTheShownTabLooksSelected) {
@@ -367,6 +399,23 @@ TEST_F(PrefsTest, FirstStartOpensTheWindow) {
     ASSERT_TRUE(planetPrefsLoaded());
     EXPECT_TRUE(prefsIsVisible());
     EXPECT_EQ(ini("firstTimeRun"), "false");
+}
+
+// Ticks while nothing moved cost no read of the file; a position another
+// program wrote meanwhile is still replaced at the next tick.
+TEST_F(PrefsTest, AnIdlePositionTickReadsNothingYetOutsideEditsAreReplaced) {
+    startWith({});
+    prefs().Move(1200, 700, prefs().Width(), prefs().Height());
+    backend.advance(10000);
+    ASSERT_EQ(ini("formXPos"), "1200");
+    backend.advance(6000);  // the unhide watcher has seen the new file
+    const std::size_t reads = settings::fileReadCount();
+    backend.advance(30000);
+    EXPECT_EQ(settings::fileReadCount(), reads);
+    writeIni("formXPos", "5");
+    backend.advance(10000);
+    EXPECT_EQ(ini("formXPos"), "1200");
+    EXPECT_EQ(ini("formYPos"), "700");
 }
 
 TEST_F(PrefsTest, PositionIsWrittenEveryTenSecondsInTheNormalStateAndAtUnload) {

@@ -116,8 +116,7 @@ TEST_F(FormInputTest, TheDoubleClicksOwnKeysChooseFileOrCommand) {
              planetForm().dispatchMouseWheel(8, -120, 3, 50, 50);
          },
          0, "runas"},
-        {"after a Shift press", [] { planetForm().dispatchKeyDown(16, 1); }, 0,
-         "runas"},
+        {"after a Shift press", [] { planetForm().dispatchKeyDown(16, 1); }, 0, "runas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

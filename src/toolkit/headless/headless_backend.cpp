@@ -11,7 +11,18 @@ std::intptr_t g_next_handle = 0x1000;
 }
 
 HeadlessFormPeer::HeadlessFormPeer(WidgetForm& form, HeadlessBackend& backend)
-    : form_(form), backend_(backend), handle_(g_next_handle++) {}
+    : form_(form), backend_(backend), handle_(g_next_handle++) {
+    ++backend_.form_peers_alive;
+}
+
+HeadlessFormPeer::~HeadlessFormPeer() {
+    --backend_.form_peers_alive;
+}
+
+void HeadlessFormPeer::invalidate() {
+    ++invalidations;
+    ++backend_.form_invalidations[&form_];
+}
 
 void HeadlessFormPeer::visibilityChanged() {
     if (form_.Visible()) ++backend_.forms_shown;

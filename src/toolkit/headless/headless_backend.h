@@ -47,6 +47,10 @@ class HeadlessBackend : public Backend {
     // How often any form was made visible: a native window would have mapped.
     int forms_shown = 0;
     int loop_entries = 0;
+    // Native windows of widget forms in existence, and repaints asked of any
+    // window a form had (a form may release and remake its window).
+    int form_peers_alive = 0;
+    std::map<const WidgetForm*, int> form_invalidations;
 
   private:
     struct Due {
@@ -75,9 +79,10 @@ class HeadlessTooltipPeer : public TooltipPeer {
 class HeadlessFormPeer : public FormPeer {
   public:
     HeadlessFormPeer(WidgetForm& form, HeadlessBackend& backend);
+    ~HeadlessFormPeer() override;
     void moved() override { ++moves; }
     void visibilityChanged() override;
-    void invalidate() override { ++invalidations; }
+    void invalidate() override;
     void stackingRequested(Stacking level) override { stacking.push_back(level); }
     void taskbarChanged() override {}
     void captionChanged() override {}

@@ -16,11 +16,16 @@
 #include "app/module1.h"
 #include "platform/headless/fake_theme_services.h"
 #include "platform/headless/recording_services.h"
+#include "platform/linux/environment_default.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_tabs.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/toolkit.h"
+
+// Xlib's macros break the gtkmm headers: these come after them.
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -76,47 +81,76 @@ kelvara::PlanetPrefs& openFreshWindow() {
     return window;
 }
 
+// Runs the loop for ms milliseconds, as a window does between a person's clicks.
+void idleFor(int ms) {
+    const gint64 until = g_get_monotonic_time() + ms * 1000;
+    while (g_get_monotonic_time() < until) {
+        if (!gtk_main_iteration_do(FALSE)) g_usleep(2000);
+    }
+}
+
+// Switches between Sounds and About until each switch is painted. Arg 1: from
+// an idle window, as a person clicks (the window has painted, its deferred work
+// is done, the loop waits); arg 0: back to back, the next switch as soon as the
+// last one has painted.
 void BM_PrefsTabSwitchPainted(benchmark::State& state) {
+    const bool fromIdle = state.range(0) != 0;
     kelvara::PlanetPrefs& window = openFreshWindow();
     settle();
     const kelvara::prefs::PrefsTab* tabs[] = {kelvara::prefs::findTab("sounds"),
                                               kelvara::prefs::findTab("about")};
     int next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        fromIdle ? idleFor(400) : settle();
+        state.ResumeTiming();
         const int before = g_draws;
         window.picButtonMouseUpEvent(*tabs[next]);
         next ^= 1;
         if (!waitForPaint(before)) state.SkipWithError("the switch was never painted");
-        state.PauseTiming();
-        settle();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PrefsTabSwitchPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PrefsTabSwitchPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// A corner-resize step: the window is resized on the X server (as a drag of
-// its corner does) until it has painted again with every control scaled.
+// A corner-resize step: the window is resized from outside, on the X server's
+// side, as a window manager does while the user drags its corner, until it has
+// painted again with every control scaled. Arg 0: 6 px steps that keep every
+// font (within a point); arg 1: steps whose fonts change by whole points.
 void BM_PrefsCornerResizeStep(benchmark::State& state) {
     kelvara::PlanetPrefs& window = openFreshWindow();
     window.picButtonMouseUpEvent(*kelvara::prefs::findTab("about"));
     window.control<tk::CheckBox>("chkEnableResizing").Value(1);
     // Past the window's own settling time for the sizes it asked for.
-    const gint64 quiet = g_get_monotonic_time() + 600 * 1000;
-    while (g_get_monotonic_time() < quiet) gtk_main_iteration_do(FALSE);
+    idleFor(600);
     settle();
-    auto* gtkWindow = reinterpret_cast<GtkWindow*>(window.hWnd());
-    // 9090 x 11055 and 10908 x 13266 twips: the proportion, icon sets 600 and 730.
-    const int sizes[2][2] = {{606, 737}, {727, 884}};
-    int next = 1;
-    for (auto _ : state) {
+    auto* widget = reinterpret_cast<GtkWidget*>(window.hWnd());
+    const Window xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
+    Display* outside = XOpenDisplay(nullptr);
+    if (!outside) {
+        state.SkipWithError("no second X connection");
+        return;
+    }
+    // The sizes were saved at the About tab's 696 px height: 6 px taller keeps
+    // an 8 to 12 pt font within its point; 884 px (13266 twips, icon set 730)
+    // scales them by more than one. Widths follow the held proportion.
+    const int sizes[2][2][2] = {{{572, 696}, {577, 702}}, {{572, 696}, {727, 884}}};
+    const auto& pair = sizes[state.range(0)];
+    auto resizeTo = [&](int w, int h) {
+        const float wanted = static_cast<float>(h * 15);
         const int before = g_draws;
-        const float wanted = static_cast<float>(sizes[next][1] * 15);
-        gtk_window_resize(gtkWindow, sizes[next][0], sizes[next][1]);
+        XResizeWindow(outside, xid, w, h);
+        XFlush(outside);
         const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
         while (window.Height() != wanted && g_get_monotonic_time() < deadline) {
             gtk_main_iteration_do(TRUE);
         }
-        if (!waitForPaint(before) || window.Height() != wanted) {
+        return waitForPaint(before) && window.Height() == wanted;
+    };
+    resizeTo(pair[0][0], pair[0][1]);
+    idleFor(100);
+    int next = 1;
+    for (auto _ : state) {
+        if (!resizeTo(pair[next][0], pair[next][1])) {
             state.SkipWithError("the resize was never applied and painted");
         }
         next ^= 1;
@@ -124,11 +158,12 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
         settle();
         state.ResumeTiming();
     }
+    XCloseDisplay(outside);
     state.counters["icon_set"] = window.iconSetSize();
     window.control<tk::CheckBox>("chkEnableResizing").Value(0);
     settle();
 }
-BENCHMARK(BM_PrefsCornerResizeStep)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_PrefsCornerResizeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 gboolean runAll(gpointer) {
     kelvara::main_routine();  // the loop runs: its last step returns
@@ -141,7 +176,11 @@ gboolean runAll(gpointer) {
 
 int main(int argc, char** argv) {
     gdk_set_allowed_backends("x11");
-    if (!gtk_init_check(&argc, &argv)) return 77;
+    {
+        // As the program starts GTK: no OpenGL.
+        platform::EnvironmentDefault noGl("GDK_GL", "disable");
+        if (!gtk_init_check(&argc, &argv)) return 77;
+    }
     Gtk::Main::init_gtkmm_internals();
     benchmark::Initialize(&argc, argv);
 

@@ -303,6 +303,7 @@ void ControlWidget::apply(Aspect aspect) {
             if (control_.Kind() == ControlKind::Image ||
                 control_.Kind() == ControlKind::PictureBox) {
                 picture_ = peer_.picture(static_cast<PictureControl&>(control_).Picture());
+                resampled_.clear();
                 picture_area_->queue_draw();
             }
             break;
@@ -451,12 +452,26 @@ void ControlWidget::applyBorder() {
 
 void ControlWidget::paintPicture(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     const bool stretch = static_cast<PictureControl&>(control_).Stretch();
-    if (picture_) {
-        cr->save();
-        if (stretch && picture_.width() > 0 && picture_.height() > 0) {
-            cr->scale(double(width) / picture_.width(), double(height) / picture_.height());
+    if (picture_ && picture_.width() > 0 && picture_.height() > 0) {
+        const int w = stretch ? width : picture_.width();
+        const int h = stretch ? height : picture_.height();
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(cairo_get_target(cr->cobj()), &sx, &sy);
+        const int pw = std::max(1, int(std::lround(w * sx))),
+                  ph = std::max(1, int(std::lround(h * sy)));
+        if (!resampled_ || resampled_->get_width() != pw || resampled_->get_height() != ph) {
+            // Converted and resampled once per size: a repaint is one blend.
+            resampled_ = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, pw, ph);
+            auto resample = Cairo::Context::create(resampled_);
+            resample->scale(double(pw) / picture_.pixels->get_width(),
+                            double(ph) / picture_.pixels->get_height());
+            Gdk::Cairo::set_source_pixbuf(resample, picture_.pixels, 0, 0);
+            resample->paint();
         }
-        picture_.paint(cr);
+        cr->save();
+        cr->scale(1 / sx, 1 / sy);
+        cr->set_source(resampled_, 0, 0);
+        cr->paint();
         cr->restore();
     }
     if (main_->has_visible_focus()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cairomm/surface.h>
 #include <gdkmm/pixbuf.h>
 #include <gtkmm/widget.h>
 #include <sigc++/connection.h>
@@ -87,6 +88,7 @@ class ControlWidget {
     TwipsFixed* inner_ = nullptr;
     Gtk::Widget* picture_area_ = nullptr;
     ScaledPicture picture_;
+    Cairo::RefPtr<Cairo::ImageSurface> resampled_;  // picture_ at the size last painted
     Glib::RefPtr<Gtk::TextBuffer> buffer_;
     Glib::RefPtr<Gtk::Adjustment> adjustment_;
     std::vector<sigc::connection> connections_;

@@ -119,6 +119,11 @@ void GtkWindowPeer::connectWindowSignals() {
             return code != 0 && window_.dispatchKeyDown(code, gtk::shiftMask(event->state));
         },
         false));
+    // The frame's size is known once the window manager has framed it.
+    connections_.push_back(w.signal_map_event().connect([this](GdkEventAny*) {
+        resizeRuleChanged();
+        return false;
+    }));
     connections_.push_back(w.signal_draw().connect(
         [this](const Cairo::RefPtr<Cairo::Context>&) {
             // After the first frame: build the hidden rest while the user looks.
@@ -200,16 +205,38 @@ void GtkWindowPeer::moved() {
 void GtkWindowPeer::resizeRuleChanged() {
     const ResizeRule& rule = window_.resizeRule();
     GdkGeometry hints{};
-    int mask = 0;
-    if (rule.minWidth > 0 || rule.maxWidth > 0) {
-        hints.min_width = rule.minWidth > 0 ? std::max(1, px(rule.minWidth)) : 1;
-        hints.max_width = rule.maxWidth > 0 ? std::max(1, px(rule.maxWidth)) : G_MAXSHORT;
-        hints.min_height = 1;
-        hints.max_height = G_MAXSHORT;
-        mask |= GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
+    hints.min_width = rule.minWidth > 0 ? std::max(1, px(rule.minWidth)) : 1;
+    hints.max_width = rule.maxWidth > 0 ? std::max(1, px(rule.maxWidth)) : G_MAXSHORT;
+    hints.min_height = 1;
+    hints.max_height = G_MAXSHORT;
+    // Never larger than the work area of its monitor, frame included: a
+    // corner dragged further would strand the buttons below the screen.
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(gtk_window_->gobj()));
+    GdkMonitor* monitor =
+        display ? gdk_display_get_monitor_at_point(display, px(window_.Left()), px(window_.Top()))
+                : nullptr;
+    if (monitor) {
+        GdkRectangle area{};
+        gdk_monitor_get_workarea(monitor, &area);
+        int frame_w = 0, frame_h = 0;
+        if (GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(gtk_window_->gobj()))) {
+            GdkRectangle frame{};
+            gdk_window_get_frame_extents(gdk_window, &frame);
+            frame_w = std::max(0, frame.width - gdk_window_get_width(gdk_window));
+            frame_h = std::max(0, frame.height - gdk_window_get_height(gdk_window));
+        }
+        if (area.width > frame_w && area.height > frame_h) {
+            hints.max_width =
+                std::max(hints.min_width, std::min(hints.max_width, area.width - frame_w));
+            hints.max_height = area.height - frame_h;
+        }
     }
+    int mask = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
     if (rule.aspect > 0) {
-        hints.min_aspect = hints.max_aspect = rule.aspect;
+        // A little play: managers compare the shape less the base size and
+        // would otherwise round the window a pixel off what it already has.
+        hints.min_aspect = rule.aspect * 0.997;
+        hints.max_aspect = rule.aspect * 1.003;
         mask |= GDK_HINT_ASPECT;
     }
     gtk_window_set_geometry_hints(gtk_window_->gobj(), nullptr, &hints,
@@ -379,6 +406,9 @@ void GtkWindowPeer::rebuildCss() {
             css += gtk::controlCss(*control, it->second->outer().get_name(), name_, palette);
         }
     }
+    // Loading restyles every widget: a sheet that reads the same is left alone.
+    if (css == css_text_) return;
+    css_text_ = css;
     try {
         css_->load_from_data(css);
     } catch (const Glib::Error&) {

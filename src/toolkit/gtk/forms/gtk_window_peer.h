@@ -118,6 +118,7 @@ class GtkWindowPeer : public WindowPeer {
     guint tick_id_ = 0;
     GtkGesture* raise_on_press_ = nullptr;
     Glib::RefPtr<Gtk::CssProvider> css_;
+    std::string css_text_;  // as last loaded into css_
     sigc::connection pending_css_;
     std::vector<Control*> pending_;
     sigc::connection pending_build_;
