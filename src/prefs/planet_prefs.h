@@ -143,7 +143,6 @@ class PlanetPrefs : public tk::Window {
     };
 
     bool prefs_loaded_ = false;
-    bool loading_ = false;  // inside Form_Load
     bool corner_resizing_ = false;
     // The first resize after corner resizing was switched on has come.
     bool corner_dragged_ = false;
@@ -160,8 +159,8 @@ class PlanetPrefs : public tk::Window {
     float saved_form_height_ = 0;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
     std::set<std::string> unloaded_;
-    // The program, not the user, is setting the controls: the load copies the
-    // settings in, the mirror follows the planet. Their Click and Change still
+    // The program, not the user, is setting the controls: the load (all of
+    // Form_Load) copies the settings in, the mirror follows the planet. Their Click and Change still
     // run, but must not act on the planet as if the user had chosen something.
     bool loading_ = false;
     bool mirroring_ = false;

@@ -84,11 +84,13 @@ void PlanetPrefs::loadBoundControl(int line, const char* name) {
 void PlanetPrefs::adjustPrefsControls() {
     // Each assignment runs the control's change handler at once, so the order
     // decides what the controls finally show.
-    loading_ = true;
+    // Also called outside Form_Load: the flag goes back to what it was.
     struct Done {
         bool& flag;
-        ~Done() { flag = false; }
-    } done{loading_};
+        bool was;
+        ~Done() { flag = was; }
+    } done{loading_, loading_};
+    loading_ = true;
     const ModuleState& s = state();
     auto load = [this](int line, std::initializer_list<const char*> names) {
         for (const char* name : names) loadBoundControl(line, name);
