@@ -160,8 +160,8 @@ class PlanetPrefs : public tk::Window {
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};
     std::set<std::string> unloaded_;
     // The program, not the user, is setting the controls: the load (all of
-    // Form_Load) copies the settings in, the mirror follows the planet. Their Click and Change still
-    // run, but must not act on the planet as if the user had chosen something.
+    // Form_Load) copies the settings in, the mirror follows the planet. Their Click and Change
+    // still run, but must not act on the planet as if the user had chosen something.
     bool loading_ = false;
     bool mirroring_ = false;
     bool programSetsControls() const { return loading_ || mirroring_; }
