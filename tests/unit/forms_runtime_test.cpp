@@ -338,10 +338,11 @@ TEST_F(FormsRuntime, OneLineBoxesDropTypedOrPastedLineBreaks) {
         {&one_line, "\r\n", "", 0},  // only a break: the box stays empty
         {&multi_line, "line 1\r\nline 2", "line 1\r\nline 2", 1},
     };
+    int changes = 0;  // outlives the loop: the handlers stay installed
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         c.box->Text("");
-        int changes = 0;
+        changes = 0;
         c.box->on_change = [&] { ++changes; };
         peer->changes.clear();
         EXPECT_TRUE(HeadlessWindowPeer::userType(*c.box, c.typed));
