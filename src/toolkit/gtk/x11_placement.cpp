@@ -2,6 +2,8 @@
 
 #include <gtkmm/window.h>
 
+#include "toolkit/gtk/window_state.h"
+
 namespace tk::gtk {
 
 void X11Placement::configure(Gtk::Window& w) {
@@ -50,18 +52,7 @@ void X11Placement::showInTaskbar(bool show) {
 }
 
 void X11Placement::windowState(int state) {
-    switch (state) {
-        case 1:
-            window_->iconify();
-            break;
-        case 2:
-            window_->maximize();
-            break;
-        default:
-            window_->deiconify();
-            window_->unmaximize();
-            break;
-    }
+    applyWindowState(*window_, state);
 }
 
 std::optional<DesktopPoint> X11Placement::configured(const GdkEventConfigure& event) {

@@ -18,6 +18,7 @@
 #include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
+#include "toolkit/gtk/window_state.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -272,18 +273,7 @@ void GtkWindowPeer::captionChanged() {
 }
 
 void GtkWindowPeer::windowStateChanged() {
-    switch (window_.WindowState()) {
-        case 1:
-            gtk_window_->iconify();
-            break;
-        case 2:
-            gtk_window_->maximize();
-            break;
-        default:
-            gtk_window_->deiconify();
-            gtk_window_->unmaximize();
-            break;
-    }
+    gtk::applyWindowState(*gtk_window_, window_.WindowState());
 }
 
 void GtkWindowPeer::backgroundChanged() {
