@@ -55,11 +55,12 @@ TEST(InputCodes, KeyCodes) {
     }
 }
 
-GdkEventScroll scroll(GdkScrollDirection direction, double delta_y = 0) {
+GdkEventScroll scroll(GdkScrollDirection direction, double delta_y = 0, guint32 time = 0) {
     GdkEventScroll e{};
     e.type = GDK_SCROLL;
     e.direction = direction;
     e.delta_y = delta_y;
+    e.time = time;
     return e;
 }
 
@@ -77,6 +78,20 @@ TEST(InputCodes, WheelNotchSign) {
     EXPECT_EQ(wheel.add(scroll(GDK_SCROLL_SMOOTH, -2.3)), 2);
     EXPECT_EQ(wheel.add(scroll(GDK_SCROLL_SMOOTH, -0.6)), 0);
     EXPECT_EQ(wheel.add(scroll(GDK_SCROLL_SMOOTH, -0.4)), 1);
+}
+
+// On Wayland each notch of a wheel arrives as a discrete event and then as a
+// smooth delta of 1.5 at the same time: one notch each, not two or more.
+TEST(InputCodes, WheelNotchReportedTwiceCountsOnce) {
+    WheelNotches wheel;
+    int total = 0;
+    for (guint32 time : {10u, 20u, 30u}) {
+        total += wheel.add(scroll(GDK_SCROLL_UP, 0, time));
+        total += wheel.add(scroll(GDK_SCROLL_SMOOTH, -1.5, time));
+    }
+    EXPECT_EQ(total, 3);
+    // A touchpad's smooth deltas at other times still count.
+    EXPECT_EQ(wheel.add(scroll(GDK_SCROLL_SMOOTH, 1, 40)), -1);
 }
 
 }  // namespace

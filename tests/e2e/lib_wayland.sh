@@ -67,6 +67,10 @@ CONF
 }
 # device_move DX DY: a motion of the pointer device (reaches a held surface).
 device_move() { echo "move $1 $2" >&7; }
+# device_wheel N: N notches of the device's wheel (positive: towards the user).
+device_wheel() { echo "wheel $1" >&7; }
+# device_ctrl 1|0: Ctrl held or released, passed on before the device's next events.
+device_ctrl() { echo "ctrl $1" >&7; }
 sway_ready() { ls "$WL_RUN"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$WL_RUN"/wayland-? >/dev/null 2>&1; }
 
 cursor() { as_user swaymsg seat seat0 cursor "$@" >/dev/null || fail "swaymsg cursor $*"; }

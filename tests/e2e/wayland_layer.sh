@@ -1,8 +1,8 @@
 #!/bin/bash
 # On a wlroots compositor (headless sway) the planet is a layer surface: it
 # shows at the same desktop coordinates as on X11, follows a drag by its
-# margins and keeps the new place across a restart, lets clicks on its
-# transparent pixels through, pops up its menu, hides (unmapped) and unhides,
+# margins and keeps the new place across a restart, resizes with Ctrl+wheel
+# as on X11, lets clicks on its transparent pixels through, pops up its menu, hides (unmapped) and unhides,
 # stays over a window at "Keep on top" and under it below that. Forced to X11 it takes the X11 path
 # even inside a Wayland session.
 . "$(dirname "$0")/lib.sh"
@@ -28,11 +28,20 @@ start_xvfb
 start_backdrop
 WAYLAND_ONLY=("${WL_ENV[@]}")
 WL_ENV+=(DISPLAY="$DISPLAY")
-settings maximiseFormX=300 maximiseFormY=200 windowLevel=2
+# No tooltip: its window would join the planet's extent.
+settings maximiseFormX=300 maximiseFormY=200 windowLevel=2 enableTooltips=0
 planet_on_wayland KELVARA_BACKEND=x11 "$APP"
 wait_for_planet 450 356
 x11_extent=$(extent "$SHOT")
 wl_colour_is 450 356 "$BACKDROP" || fail "the forced X11 planet also shows on the compositor"
+# Two notches of Ctrl+wheel up shrink it: where X11 draws it then.
+x11_zoomed=$x11_extent
+x11_resized() { screenshot "$SHOT" && [ "$(extent "$SHOT")" != "$x11_zoomed" ]; }
+for _ in 1 2; do
+    xdotool mousemove 450 356 keydown ctrl click 4 keyup ctrl
+    wait_until 10 "the X11 planet to shrink" x11_resized || fail "Ctrl+wheel did not resize the X11 planet"
+    x11_zoomed=$(extent "$SHOT")
+done
 stop "$PLANET_PID"
 WL_ENV=("${WAYLAND_ONLY[@]}")
 
@@ -44,6 +53,28 @@ wait_until 20 "the planet on the compositor" wl_planet_at 450 356 ||
 keep_shot placed
 wl_extent=$(wl_extent)
 [ "$wl_extent" = "$x11_extent" ] || fail "layer surface drawn at $wl_extent, on X11 at $x11_extent"
+
+# Ctrl+wheel: the same two notches resize it around the same point as on
+# X11, two back restore it. A click gives it the keyboard (on demand), so it
+# sees Ctrl held.
+# ctrl_wheel N: Ctrl held over N notches (negative: up, away from the user).
+ctrl_wheel() {
+    local n
+    device_ctrl 1
+    for n in $(seq "${1#-}"); do device_wheel "$(($1 < 0 ? -1 : 1))"; done
+    device_ctrl 0
+}
+click 450 356
+cursor set 450 356
+ctrl_wheel -2
+drawn_at() { [ "$(wl_extent)" = "$1" ]; }
+wait_until 10 "the planet resized as on X11" drawn_at "$x11_zoomed" ||
+    fail "Ctrl+wheel: layer surface drawn at $(wl_extent), on X11 at $x11_zoomed"
+keep_shot zoomed
+cursor set 450 356
+ctrl_wheel 2
+wait_until 10 "the planet back at its size" drawn_at "$wl_extent" ||
+    fail "Ctrl+wheel back: layer surface drawn at $(wl_extent), before at $wl_extent"
 read -r w h x y < <(tr 'x+' '  ' <<<"$wl_extent")
 
 # 3. A drag of 200 px to the right in small steps moves it and saves the place.
@@ -123,6 +154,27 @@ wl_colour_is "$corner_x" "$corner_y" "$TERM_BG" || fail "the planet's corner is 
 click "$corner_x" "$corner_y"
 wait_until 10 "the click below the corner" test "$(clicks)" -gt "$before" ||
     fail "a click on the transparent corner did not reach the window below"
+# The input region follows a zoom: low in the disc, clear of the planet
+# made smaller, a click reaches the window; back at its size, the planet's.
+low_x=$cx low_y=$((cy + h * 85 / 200))
+click "$cx" "$cy"
+cursor set "$cx" "$cy"
+ctrl_wheel -2
+wait_until 10 "the planet to shrink" wl_colour_is "$low_x" "$low_y" "$TERM_BG" ||
+    fail "Ctrl+wheel: the planet still covers $low_x,$low_y"
+before=$(clicks)
+click "$low_x" "$low_y"
+wait_until 10 "the click beside the smaller planet" test "$(clicks)" -gt "$before" ||
+    fail "a click where only the planet before the zoom was did not reach the window below"
+click "$cx" "$cy"
+cursor set "$cx" "$cy"
+ctrl_wheel 2
+wait_until 10 "the planet to grow back" wl_planet_at "$low_x" "$low_y" ||
+    fail "Ctrl+wheel back: no planet at $low_x,$low_y"
+before=$(clicks)
+click "$low_x" "$low_y"
+sleep 0.5
+[ "$(clicks)" -eq "$before" ] || fail "a click on the planet grown back reached the window below"
 
 # 7. "Hide Widget" (the menu's last but one item) unmaps the surface: its
 #    pixels go and a click there reaches the window; "planet unhide" maps it

@@ -1,6 +1,7 @@
 #include "toolkit/gtk/input_codes.h"
 
 #include <cmath>
+#include <utility>
 
 #include "toolkit/geometry.h"
 
@@ -110,12 +111,15 @@ int virtualKeyCode(guint keyval) {
 }
 
 int WheelNotches::add(const GdkEventScroll& event) {
+    const bool after_discrete = std::exchange(after_discrete_, false);
     switch (event.direction) {
         case GDK_SCROLL_UP:
-            return 1;
         case GDK_SCROLL_DOWN:
-            return -1;
+            after_discrete_ = true;
+            discrete_time_ = event.time;
+            return event.direction == GDK_SCROLL_UP ? 1 : -1;
         case GDK_SCROLL_SMOOTH: {
+            if (after_discrete && event.time == discrete_time_) return 0;
             // Smooth deltas grow downwards; one unit is one notch.
             pending_ -= event.delta_y;
             double whole = std::trunc(pending_);

@@ -20,7 +20,8 @@ int virtualKeyCode(guint keyval);
 
 // Turns discrete and smooth scroll events into whole wheel notches, keeping the
 // fraction of smooth deltas for the next event. Positive notches turn away from
-// the user (up).
+// the user (up). GDK on Wayland reports a wheel's notch twice, a discrete event
+// straight followed by a smooth delta (of 1.5) with the same time: it counts once.
 class WheelNotches {
   public:
     // Notches for this event (may be 0 for a small smooth delta).
@@ -28,6 +29,9 @@ class WheelNotches {
 
   private:
     double pending_ = 0;
+    // The time of the discrete event just before, if the last one was.
+    bool after_discrete_ = false;
+    guint32 discrete_time_ = 0;
 };
 
 }  // namespace tk::gtk
