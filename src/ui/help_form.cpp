@@ -43,6 +43,10 @@ std::string picturePath(const char* relative) {
 HelpForm::HelpForm() : tk::Window("helpForm") {
     Caption("Kelvara One-Page Help");
     Move(0, 0, kWidthTwips, kHeightTwips);
+    // The picture's own size: a tiling compositor floats a window of fixed
+    // size (and centres it) instead of stretching the splash over the screen.
+    resizeRule(
+        {.minWidth = kWidthTwips, .maxWidth = kWidthTwips, .aspect = kWidthTwips / kHeightTwips});
     Picture(picturePath("Resources/images/help-background.jpg"));
     tk::buildControls(*this, kLayout, {.folder = platform::appFolder()});
     control<tk::PictureBox>("picHelp").on_click = [this] { picHelp_Click(); };

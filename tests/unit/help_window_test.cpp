@@ -43,6 +43,11 @@ TEST_F(HelpWindowTest, MenuItemShowsTheWindowCentredWithItsPicture) {
     EXPECT_FLOAT_EQ(form.Height(), 520 * 15);
     EXPECT_FLOAT_EQ(form.Left(), (1920 * 15 - 681 * 15) / 2.0f);
     EXPECT_FLOAT_EQ(form.Top(), (1080 * 15 - 520 * 15) / 2.0f);
+    // A splash of the picture's size: neither wider nor narrower, nor of
+    // another shape, so tiling compositors float it.
+    EXPECT_FLOAT_EQ(form.resizeRule().minWidth, 681 * 15);
+    EXPECT_FLOAT_EQ(form.resizeRule().maxWidth, 681 * 15);
+    EXPECT_NEAR(form.resizeRule().aspect, 681.0 / 520.0, 1e-6);
     auto& pic = form.control<tk::PictureBox>("picHelp");
     EXPECT_EQ(pic.Width(), form.Width());
     EXPECT_EQ(pic.Height(), form.Height());
