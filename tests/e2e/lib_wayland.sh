@@ -12,6 +12,7 @@ mkdir -p "$WL_RUN" "$E2E_DIR/app"
 chmod 700 "$WL_RUN"
 cp -r "$(dirname "$PLANET")"/. "$E2E_DIR/app/"
 cp "$VIRTUAL_POINTER" "$E2E_DIR/app/virtual_pointer"
+cp "$(dirname "${BASH_SOURCE[0]}")/menu_item.py" "$E2E_DIR/app/"
 APP=$E2E_DIR/app/planet
 WL_ENV=(PATH="$PATH" HOME="$HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_RUNTIME_DIR="$WL_RUN"
     NO_AT_BRIDGE=1 LANG=C.UTF-8 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1
@@ -72,6 +73,20 @@ device_wheel() { echo "wheel $1" >&7; }
 # device_ctrl 1|0: Ctrl held or released, passed on before the device's next events.
 device_ctrl() { echo "ctrl $1" >&7; }
 sway_ready() { ls "$WL_RUN"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$WL_RUN"/wayland-? >/dev/null 2>&1; }
+
+# start_session_bus: a session bus of the compositor's user for its clients,
+# so a client started with NO_AT_BRIDGE=0 is seen over AT-SPI.
+start_session_bus() {
+    spawn bus.log dbus-daemon --session --nofork --address="unix:path=$WL_RUN/bus"
+    wait_until 10 "the session bus" test -S "$WL_RUN/bus" || fail "no session bus"
+    WL_ENV+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$WL_RUN/bus")
+}
+# choose_item TEXT: the open menu's item whose label starts with TEXT is chosen.
+choose_item() {
+    local python=python3
+    [ -x /usr/bin/python3 ] && python=/usr/bin/python3
+    as_user "$python" "$E2E_DIR/app/menu_item.py" "$1" >>"$E2E_DIR/menu_item.log" 2>&1
+}
 
 cursor() { as_user swaymsg seat seat0 cursor "$@" >/dev/null || fail "swaymsg cursor $*"; }
 click() {

@@ -95,8 +95,10 @@ wait_until 10 "the planet at its new place" at_moved_place ||
 
 # 4. A restart brings it back there.
 stop "$PLANET_PID"
-# Its protocol log shows whether hiding unmaps the layer surface.
-planet_on_wayland WAYLAND_DEBUG=1 "$APP"
+# Its protocol log shows whether hiding unmaps the layer surface; its menu is
+# seen over AT-SPI.
+start_session_bus
+planet_on_wayland WAYLAND_DEBUG=1 NO_AT_BRIDGE=0 "$APP"
 planet_log=$PLANET_LOG
 wait_until 20 "the planet after the restart" at_moved_place ||
     fail "planet drawn at $(wl_extent) after a restart, expected $moved"
@@ -176,11 +178,13 @@ click "$low_x" "$low_y"
 sleep 0.5
 [ "$(clicks)" -eq "$before" ] || fail "a click on the planet grown back reached the window below"
 
-# 7. "Hide Widget" (the menu's last but one item) unmaps the surface: its
-#    pixels go and a click there reaches the window; "planet unhide" maps it
-#    again, taking its clicks again.
+# 7. "Hide Widget" unmaps the surface: its pixels go and a click there
+#    reaches the window; "planet unhide" maps it again, taking its clicks again.
 open_menu
-click $((mx + mw / 2)) $((my + mh - 45))
+wait_until 10 "the menu's Hide Widget item" choose_item "Hide Widget" ||
+    fail "no menu item \"Hide Widget...\" over AT-SPI"
+# The pointer, in the screenshots, away from the planet's place.
+cursor set 1900 1060
 wait_until 10 "widgetHidden=1" has_setting_line 'widgetHidden=1' || fail "Hide Widget did not hide"
 wait_until 10 "the planet to disappear" wl_colour_is "$cx" "$cy" "$TERM_BG" ||
     fail "the hidden planet is still shown"
