@@ -90,6 +90,7 @@ void LayerPlacement::apply() {
     shown_y_ = target_.y;
     placed_ = true;
     grab_.committed(shown_x_, shown_y_);
+    if (held_) trace_.applied(clock_);
 }
 
 void LayerPlacement::stack(Stacking level) {
@@ -103,6 +104,7 @@ void LayerPlacement::stack(Stacking level) {
 }
 
 DesktopPoint LayerPlacement::pointer(double x, double y, double, double) {
+    if (held_) trace_.motion();
     // GDK knows no global position of a layer surface: its x_root is local.
     return grab_.pointer(x, y, shown_x_, shown_y_);
 }
@@ -116,6 +118,7 @@ void LayerPlacement::pointerReleased() {
     if (!held_) return;
     held_ = false;
     grab_.released();
+    trace_.released();
     // A drag that ended over another output moves the surface there.
     if (placed_) place(target_.x, target_.y, target_.form_x, target_.form_y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtk/gtk.h>
 
+#include "toolkit/gtk/drag_trace.h"
 #include "toolkit/gtk/form_placement.h"
 #include "toolkit/gtk/layer_geometry.h"
 #include "toolkit/gtk/press_grab.h"
@@ -60,6 +61,7 @@ class LayerPlacement : public FormPlacement {
     bool layer_set_ = false;
     GdkFrameClock* clock_ = nullptr;
     gulong update_handler_ = 0;
+    DragTrace trace_;
 };
 
 }  // namespace tk::gtk
