@@ -16,8 +16,9 @@ wl_planet_at() {
     c=$(wl_colour_at "$1" "$2") && [ "$c" != "$BACKDROP" ] && [ "$c" != 000000 ] &&
         [ "$c" != "$TERM_BG" ]
 }
+# No tooltip unless asked for: its surface would join the planet's pixels.
 settings() {
-    write_settings firstTimeRun=false gaugeSize=50 "$@"
+    write_settings firstTimeRun=false gaugeSize=50 enableTooltips=0 "$@"
     hand_over
 }
 
@@ -28,8 +29,7 @@ start_xvfb
 start_backdrop
 WAYLAND_ONLY=("${WL_ENV[@]}")
 WL_ENV+=(DISPLAY="$DISPLAY")
-# No tooltip: its window would join the planet's extent.
-settings maximiseFormX=300 maximiseFormY=200 windowLevel=2 enableTooltips=0
+settings maximiseFormX=300 maximiseFormY=200 windowLevel=2
 planet_on_wayland KELVARA_BACKEND=x11 "$APP"
 wait_for_planet 450 356
 x11_extent=$(extent "$SHOT")
@@ -226,5 +226,31 @@ for level in 0 1; do
     keep_shot "below_$level"
     stop "$PLANET_PID"
 done
+
+# The planet's tooltip: a surface of its own below the pointer resting on
+# the planet, gone when the pointer leaves.
+as_user swaymsg workspace 2 >/dev/null || fail "swaymsg workspace 2"
+write_settings firstTimeRun=false gaugeSize=50 maximiseFormX=500 maximiseFormY=200 windowLevel=2 \
+    enableTooltips=1
+hand_over
+planet_on_wayland "$APP"
+wait_until 20 "the planet" wl_planet_at "$cx" "$cy" || fail "no planet for its tooltip"
+# below_pointer: what the 300 x 40 px under the pointer's tip differ from the plain planet.
+wl_shot "$E2E_DIR/plain.png"
+below_pointer() {
+    wl_shot && "$CONVERT" "$E2E_DIR/plain.png" "$WL_SHOT" -crop "300x40+$((cx - 150))+$((cy + 24))" \
+        +repage -compose difference -composite -format '%@' info: 2>/dev/null
+}
+tip_shown() { [ "$(below_pointer | cut -dx -f1)" -gt 100 ]; }
+cursor set "$cx" "$cy"
+device_move 1 1
+wait_until 10 "the planet's tooltip" tip_shown || fail "no tooltip below the pointer on the planet"
+keep_shot tooltip
+cursor set 1900 1060
+device_move 1 1
+tip_gone() { wl_shot && "$CONVERT" "$E2E_DIR/plain.png" "$WL_SHOT" -crop 1800x1000+0+0 +repage \
+    -compose difference -composite -format '%@' info: 2>/dev/null | grep -q '^0x0'; }
+wait_until 10 "the tooltip to go" tip_gone || fail "the tooltip stays after the pointer left"
+stop "$PLANET_PID"
 
 echo "PASS"

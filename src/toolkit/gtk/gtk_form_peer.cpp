@@ -201,7 +201,9 @@ void GtkFormPeer::prepare() {
 std::intptr_t GtkFormPeer::handle() const {
     gtk_widget_realize(GTK_WIDGET(window_->gobj()));
     GdkWindow* gdk_window = window_->get_window()->gobj();
-    if (!GDK_IS_X11_WINDOW(gdk_window)) return 0;
+    // A layer surface has no window id: its widget names it, as a control's
+    // handle does (the tooltips find their tool by either).
+    if (!GDK_IS_X11_WINDOW(gdk_window)) return std::intptr_t(window_->gobj());
     return std::intptr_t(GDK_WINDOW_XID(gdk_window));
 }
 

@@ -187,6 +187,13 @@ void TooltipPopup::show() {
         });
     }
     Gtk::Window& w = *window_;
+    // Wayland maps a tip only as a child of a surface, placed from that
+    // surface's corner; a layer surface's corner is (0, 0) to GDK, which is
+    // where it measured the pointer from.
+    if (tool_ && !GDK_IS_X11_DISPLAY(w.get_display()->gobj())) {
+        GtkWidget* top = gtk_widget_get_toplevel(tool_);
+        if (GTK_IS_WINDOW(top)) gtk_window_set_transient_for(w.gobj(), GTK_WINDOW(top));
+    }
     const bool composited = w.get_screen()->is_composited();
     const TooltipSize size = measureTooltip(tip_.look());
     const TooltipPlacement place = placeTooltip({area.x, area.y, area.width, area.height}, px, py,
