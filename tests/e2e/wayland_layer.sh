@@ -2,8 +2,9 @@
 # On a wlroots compositor (headless sway) the planet is a layer surface: it
 # shows at the same desktop coordinates as on X11, follows a drag by its
 # margins and keeps the new place across a restart, resizes with Ctrl+wheel
-# as on X11, lets clicks on its transparent pixels through, pops up its menu, hides (unmapped) and unhides,
-# stays over a window at "Keep on top" and under it below that. Forced to X11 it takes the X11 path
+# as on X11, lets clicks on its transparent pixels through, pops up its menu,
+# hides (unmapped) and unhides, stays over a window at "Keep on top" and
+# under it below that, shows its tooltip. Forced to X11 it takes the X11 path
 # even inside a Wayland session.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/lib_wayland.sh"
@@ -235,7 +236,7 @@ write_settings firstTimeRun=false gaugeSize=50 maximiseFormX=500 maximiseFormY=2
 hand_over
 planet_on_wayland "$APP"
 wait_until 20 "the planet" wl_planet_at "$cx" "$cy" || fail "no planet for its tooltip"
-# below_pointer: what the 300 x 40 px under the pointer's tip differ from the plain planet.
+# below_pointer: the box of what changed in 300 x 40 px under the pointer.
 wl_shot "$E2E_DIR/plain.png"
 below_pointer() {
     wl_shot && "$CONVERT" "$E2E_DIR/plain.png" "$WL_SHOT" -crop "300x40+$((cx - 150))+$((cy + 24))" \
