@@ -2,49 +2,14 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/checkmenuitem.h>
-#include <gtkmm/cssprovider.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include "toolkit/gtk/symbolic_icons.h"
 #include "toolkit/menu.h"
 
 namespace tk::gtk {
-
-namespace {
-
-// Themes draw check marks and arrows from SVG icons, and the first SVG maps
-// librsvg with its XML and text stacks (some 10 MB) into the process for
-// good. GTK's own symbolic PNG copies, recoloured like the SVGs, need none.
-void useSymbolicPngs(Gtk::Menu& menu) {
-    static bool installed = false;
-    if (!installed) {
-        auto css = Gtk::CssProvider::create();
-        css->load_from_data(R"css(
-.kelvara-menu menuitem check:checked {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png"));
-}
-.kelvara-menu menuitem arrow {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/icons/16x16/status/pan-end-symbolic.symbolic.png"));
-}
-.kelvara-menu menuitem arrow:dir(rtl) {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/icons/16x16/status/pan-start-symbolic.symbolic.png"));
-}
-.kelvara-menu > arrow.top {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/icons/16x16/status/pan-up-symbolic.symbolic.png"));
-}
-.kelvara-menu > arrow.bottom {
-  -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/icons/16x16/status/pan-down-symbolic.symbolic.png"));
-}
-)css");
-        Gtk::StyleContext::add_provider_for_screen(menu.get_screen(), css,
-                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        installed = true;
-    }
-    menu.get_style_context()->add_class("kelvara-menu");
-}
-
-}  // namespace
 
 MenuPopup::MenuPopup() = default;
 
@@ -54,8 +19,8 @@ MenuPopup::~MenuPopup() {
 
 void MenuPopup::popup(MenuItem& root) {
     if (menu_) menu_->popdown();
+    useSymbolicPngIcons();
     menu_ = std::make_unique<Gtk::Menu>();
-    useSymbolicPngs(*menu_);
     fill(*menu_, root);
     menu_->show_all();
     GdkEvent* trigger = gtk_get_current_event();
@@ -82,7 +47,6 @@ void MenuPopup::fill(Gtk::Menu& menu, MenuItem& parent) {
         entry->set_sensitive(item->Enabled());
         if (!item->items().empty()) {
             auto* submenu = Gtk::manage(new Gtk::Menu());
-            useSymbolicPngs(*submenu);
             fill(*submenu, *item);
             entry->set_submenu(*submenu);
         } else {

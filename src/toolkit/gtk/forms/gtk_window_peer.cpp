@@ -18,6 +18,7 @@
 #include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
+#include "toolkit/gtk/symbolic_icons.h"
 #include "toolkit/gtk/window_state.h"
 #include "toolkit/window.h"
 
@@ -42,6 +43,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
       serial_(++g_serial) {
     name_ = "kelvara-form-" + std::to_string(serial_);
     gtk::installCompactStyle();
+    gtk::useSymbolicPngIcons();
     configureWindow();
     // The contents of hidden containers (the other panels) are built once the
     // first frame is painted, or at once when the program shows one earlier.
