@@ -3,6 +3,7 @@
 #include "placement/displays.h"
 #include "placement/hiding.h"
 #include "placement/settings_watcher.h"
+#include "platform/services.h"
 #include "toolkit/single_window.h"
 #include "toolkit/toolkit.h"
 
@@ -17,7 +18,15 @@ FrmTimer::FrmTimer()
       rotationTimer(tk::Cairo().createTimer(2500)),
       settingsTimer(tk::Cairo().createTimer(6000)),
       revealWidgetTimer(tk::Cairo().createTimer(5000)) {
-    rotationTimer->on_tick = [] { rotationTimer_Timer(); };
+    rotationTimer->on_tick = [this] {
+        rotationTimer_Timer();
+        if (rotation_sleeps_) rotationTimer->Sleep();
+    };
+    if (platform::Screen* screen = platform::services().screen) {
+        rotation_sleeps_ = screen->watchChanges([] {
+            if (frmTimerLoaded()) frmTimer().rotationTimer->Wake();
+        });
+    }
     settingsTimer->on_tick = [] { settingsTimer_Timer(); };
     revealWidgetTimer->on_tick = [] { revealWidgetTimer_Timer(); };
 }

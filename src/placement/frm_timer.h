@@ -16,6 +16,11 @@ class FrmTimer : public tk::Window {
     std::unique_ptr<tk::Timer> rotationTimer;
     std::unique_ptr<tk::Timer> settingsTimer;
     std::unique_ptr<tk::Timer> revealWidgetTimer;
+
+  private:
+    // The screen tells when its monitors change: the rotation check sleeps
+    // between changes instead of waking the process every 2.5 s.
+    bool rotation_sleeps_ = false;
 };
 
 FrmTimer& frmTimer();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,13 @@ class Screen {
     // The primary display; nullopt while the window system reports no monitor
     // (outputs switched off, a monitor being re-plugged).
     virtual std::optional<MonitorArea> primaryMonitor() const = 0;
+    // Calls changed (replacing an earlier one) whenever what primaryMonitor()
+    // reports may have changed; false when this screen cannot tell, so the
+    // caller has to keep asking.
+    virtual bool watchChanges(std::function<void()> changed) {
+        (void)changed;
+        return false;
+    }
 };
 
 class Process {

@@ -209,6 +209,14 @@ cairo_surface_t* ImageList::Surface(const std::string& key) const {
     return it == entries_.end() ? nullptr : it->second->decoded();
 }
 
+bool ImageList::Drawable(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    Entry& e = *it->second;
+    if (e.original || e.half || !e.cache.empty()) return true;
+    return e.decoded() != nullptr;
+}
+
 Size ImageList::PictureSize(const std::string& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end() || !it->second->usable()) return {};

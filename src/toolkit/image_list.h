@@ -40,6 +40,10 @@ class ImageList {
     // The decoded picture at its registered size; nullptr when missing or
     // undecodable. Kept until a paint needs only sizes of the half-size copy.
     cairo_surface_t* Surface(const std::string& key) const;
+    // Whether key can be drawn: drawn in memory, a copy is kept, or its file
+    // decodes. Decodes only when nothing is kept, so asking at every paint
+    // does not hold the full picture once the half-size copy serves.
+    bool Drawable(const std::string& key) const;
     // The registered size without decoding; 0 x 0 when missing or undecodable.
     Size PictureSize(const std::string& key) const;
     // Frees the decoded and scaled copies of key; the next use decodes again.

@@ -11,6 +11,7 @@ Timer::~Timer() {
 void Timer::Enabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    sleeping_ = false;
     host_.timerChanged(*this);
 }
 
@@ -18,6 +19,18 @@ void Timer::Interval(int interval_ms) {
     if (interval_ms == interval_ms_) return;
     interval_ms_ = interval_ms;
     host_.timerChanged(*this);
+}
+
+void Timer::Sleep() {
+    if (sleeping_ || !enabled_) return;
+    sleeping_ = true;
+    host_.timerSleepChanged(*this);
+}
+
+void Timer::Wake() {
+    if (!sleeping_) return;
+    sleeping_ = false;
+    host_.timerSleepChanged(*this);
 }
 
 void Timer::tick() {

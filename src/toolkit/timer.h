@@ -23,10 +23,19 @@ class Timer {
     std::function<void()> on_tick;
     void tick();
 
+    // Between Sleep() and Wake() the host may skip ticks: the owner knows they
+    // would find nothing to do (what they read has not changed). The timer
+    // stays enabled and keeps its cadence; a host that cannot skip (the
+    // headless clock) goes on ticking. Enabling or disabling wakes it.
+    void Sleep();
+    void Wake();
+    bool Sleeping() const { return sleeping_; }
+
   private:
     TimerHost& host_;
     int interval_ms_;
     bool enabled_ = false;
+    bool sleeping_ = false;
 };
 
 class TimerHost {
@@ -35,6 +44,8 @@ class TimerHost {
     // Enabled or interval changed: (re)start or stop the countdown.
     virtual void timerChanged(Timer& timer) = 0;
     virtual void timerDestroyed(Timer& timer) = 0;
+    // Sleeping() changed while enabled: a host may stop and resume wakeups.
+    virtual void timerSleepChanged(Timer&) {}
 };
 
 }  // namespace tk

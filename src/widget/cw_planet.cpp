@@ -29,7 +29,7 @@ constexpr const char* kPlaceholderKey = "planetPlaceholder";
 // clicked, moved or closed: it stands in as a plain disc of the picture's size.
 const char* pictureKey() {
     tk::ImageList& images = tk::Cairo().imageList();
-    if (images.Surface("planet")) return "planet";
+    if (images.Drawable("planet")) return "planet";
     if (!images.Exists(kPlaceholderKey)) {
         const int side = static_cast<int>(kPictureSize);
         cairo_surface_t* disc = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);

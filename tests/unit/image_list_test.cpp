@@ -98,6 +98,16 @@ TEST_F(ImageListTest, SizesWithinHalfNeedNeitherTheFileNorTheDecodedPicture) {
     EXPECT_EQ(images_.Scaled("disc", 150, 150, CAIRO_FILTER_GOOD), nullptr);
 }
 
+TEST_F(ImageListTest, AskingWhetherAPictureCanBeDrawnKeepsNoDecodedPicture) {
+    ASSERT_NE(images_.Scaled("disc", 60, 60, CAIRO_FILTER_GOOD), nullptr);
+    // Asked at every paint: the kept copy answers, nothing is decoded again.
+    EXPECT_TRUE(images_.Drawable("disc"));
+    fs::remove(path_);
+    EXPECT_TRUE(images_.Drawable("disc"));
+    EXPECT_EQ(images_.Scaled("disc", 150, 150, CAIRO_FILTER_GOOD), nullptr);
+    EXPECT_FALSE(images_.Drawable("unknown"));
+}
+
 TEST_F(ImageListTest, AReleasedPictureIsDecodedAgainOnItsNextUse) {
     ASSERT_NE(images_.Scaled("disc", kSide, kSide, CAIRO_FILTER_GOOD), nullptr);
     images_.Release("disc");
@@ -116,6 +126,7 @@ TEST_F(ImageListTest, APictureThatCannotBeDecodedDrawsNothing) {
     fs::resize_file(broken, 40);
     images_.AddImage("broken", broken);
     EXPECT_EQ(images_.PictureSize("broken"), (tk::Size{kSide, kSide}));
+    EXPECT_FALSE(images_.Drawable("broken"));
     EXPECT_EQ(images_.Scaled("broken", 50, 50, CAIRO_FILTER_GOOD), nullptr);
     EXPECT_TRUE(images_.OpaqueRuns("broken", 50, 50, CAIRO_FILTER_GOOD).empty());
     EXPECT_EQ(images_.PictureSize("broken"), (tk::Size{}));

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kDefaultDpi = 96;
 
+void onChanged(gpointer data) {
+    auto* changed = static_cast<std::function<void()>*>(data);
+    if (*changed) (*changed)();
+}
+
 }  // namespace
 
 int LinuxScreen::dpiX() const {
@@ -32,6 +37,23 @@ std::optional<MonitorArea> LinuxScreen::primaryMonitor() const {
     gdk_monitor_get_geometry(monitor, &r);
     if (r.width <= 0 || r.height <= 0) return std::nullopt;
     return MonitorArea{r.x, r.y, r.width, r.height};
+}
+
+bool LinuxScreen::watchChanges(std::function<void()> changed) {
+    GdkScreen* screen = gdk_screen_get_default();
+    GdkDisplay* display = gdk_display_get_default();
+    if (!screen || !display) return false;
+    changed_ = std::move(changed);
+    if (!connected_) {
+        connected_ = true;
+        for (const char* signal : {"monitors-changed", "size-changed"}) {
+            g_signal_connect_swapped(screen, signal, G_CALLBACK(onChanged), &changed_);
+        }
+        for (const char* signal : {"monitor-added", "monitor-removed"}) {
+            g_signal_connect_swapped(display, signal, G_CALLBACK(onChanged), &changed_);
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -26,6 +26,7 @@ class GtkBackend : public Backend {
 
     void timerChanged(Timer& timer) override { timers_.changed(timer); }
     void timerDestroyed(Timer& timer) override { timers_.destroyed(timer); }
+    void timerSleepChanged(Timer& timer) override { timers_.sleepChanged(timer); }
 
   private:
     // Widget forms become layer surfaces (GDK on Wayland with a layer shell).

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/gtk/alpha_region.h"
+#include "toolkit/gtk/memory_trim.h"
 #include "toolkit/widget_form.h"
 
 namespace tk {
@@ -30,7 +32,10 @@ GtkFormPeer::~GtkFormPeer() {
     window_->hide();
     // The peer may go while one of its own handlers runs (F5 reloads from the
     // key handler): the native window is destroyed once that emission is over.
-    Glib::signal_idle().connect_once([window = window_.release()] { delete window; });
+    Glib::signal_idle().connect_once([window = window_.release()] {
+        delete window;
+        gtk::returnFreedMemorySoon();
+    });
 }
 
 void GtkFormPeer::configureWindow() {
@@ -231,6 +236,9 @@ bool GtkFormPeer::onDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
         return true;
     }
     updateShape(false);
+    // The start's decoding and scaling are over: what they freed goes back.
+    static bool first_frame = true;
+    if (std::exchange(first_frame, false)) gtk::returnFreedMemorySoon();
     // Not unmapped in the middle of its own paint: just after.
     if (cut_away_ && !pending_sync_.connected()) {
         pending_sync_ = Glib::signal_idle().connect([this] {

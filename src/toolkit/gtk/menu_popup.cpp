@@ -6,6 +6,8 @@
 #include <gtkmm/menuitem.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include "toolkit/gtk/memory_trim.h"
+#include "toolkit/gtk/symbolic_icons.h"
 #include "toolkit/menu.h"
 
 namespace tk::gtk {
@@ -14,13 +16,25 @@ MenuPopup::MenuPopup() = default;
 
 MenuPopup::~MenuPopup() {
     pending_click_.disconnect();
+    pending_release_.disconnect();
 }
 
 void MenuPopup::popup(MenuItem& root) {
     if (menu_) menu_->popdown();
+    useSymbolicPngIcons();
     menu_ = std::make_unique<Gtk::Menu>();
     fill(*menu_, root);
     menu_->show_all();
+    // A closed menu is not kept for the next popup, which builds its own: its
+    // widgets go, with the memory they held, once its own signals are over.
+    menu_->signal_hide().connect([this, menu = menu_.get()] {
+        pending_release_.disconnect();
+        pending_release_ = Glib::signal_idle().connect([this, menu] {
+            if (menu_.get() == menu) menu_.reset();
+            returnFreedMemorySoon();
+            return false;
+        });
+    });
     GdkEvent* trigger = gtk_get_current_event();
     menu_->popup_at_pointer(trigger);
     if (trigger) gdk_event_free(trigger);

@@ -14,7 +14,8 @@ class MenuItem;
 namespace tk::gtk {
 
 // Shows a menu model as a Gtk::Menu at the pointer. The menu is rebuilt on each
-// popup because captions and check marks change between popups.
+// popup because captions and check marks change between popups, and destroyed
+// once it has closed.
 class MenuPopup {
   public:
     MenuPopup();
@@ -31,6 +32,7 @@ class MenuPopup {
     // Kept alive while shown; replaced by the next popup.
     std::unique_ptr<Gtk::Menu> menu_;
     sigc::connection pending_click_;
+    sigc::connection pending_release_;
 };
 
 }  // namespace tk::gtk

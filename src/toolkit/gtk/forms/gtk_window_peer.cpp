@@ -18,6 +18,8 @@
 #include "toolkit/gtk/forms/shown_text.h"
 #include "toolkit/gtk/forms/twips_fixed.h"
 #include "toolkit/gtk/input_codes.h"
+#include "toolkit/gtk/memory_trim.h"
+#include "toolkit/gtk/symbolic_icons.h"
 #include "toolkit/gtk/window_state.h"
 #include "toolkit/window.h"
 
@@ -42,6 +44,7 @@ GtkWindowPeer::GtkWindowPeer(Window& window, int twips_per_pixel)
       serial_(++g_serial) {
     name_ = "kelvara-form-" + std::to_string(serial_);
     gtk::installCompactStyle();
+    gtk::useSymbolicPngIcons();
     configureWindow();
     // The contents of hidden containers (the other panels) are built once the
     // first frame is painted, or at once when the program shows one earlier.
@@ -84,7 +87,10 @@ GtkWindowPeer::~GtkWindowPeer() {
     gtk_window_->hide();
     // The peer may go while one of its own handlers runs ("&Close" unloads the
     // window): the GTK objects are destroyed once that emission is over.
-    Glib::signal_idle().connect_once([w = gtk_window_.release()] { delete w; });
+    Glib::signal_idle().connect_once([w = gtk_window_.release()] {
+        delete w;
+        gtk::returnFreedMemorySoon();
+    });
 }
 
 void GtkWindowPeer::configureWindow() {
