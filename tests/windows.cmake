@@ -2,6 +2,9 @@
 # (CMAKE_CROSSCOMPILING_EMULATOR). Tests of Linux facts are kept out of it
 # inside their files (#ifndef _WIN32) or have a Windows twin.
 file(GLOB KELVARA_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp render/*.cpp support/*.cpp)
+# The asset files are made and checked (with GdkPixbuf) by the Linux build; the
+# Windows application folder copies them.
+list(REMOVE_ITEM KELVARA_UNIT_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/unit/assets_test.cpp)
 add_executable(unit_tests ${KELVARA_UNIT_TESTS})
 target_link_libraries(unit_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
