@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "platform/posix/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
