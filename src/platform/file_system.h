@@ -69,6 +69,10 @@ bool isFolder(const std::string& path);
 // cannot be looked up.
 bool nameTaken(const std::string& path);
 
+// True for ".<name>.XXXXXX" (six letters or digits): the temporary file a writer
+// of <name> fills before renaming it over <name>.
+bool isTemporaryOf(std::string_view entry, std::string_view name);
+
 // The separator the OS writes between folder names; '/' is read as one everywhere.
 #ifdef _WIN32
 inline constexpr char kPathSeparator = '\\';
