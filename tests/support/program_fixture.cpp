@@ -78,7 +78,11 @@ void ProgramTest::SetUp() {
         touch(app_folder + "/resources/sounds/" + sound);
     }
     touch(app_folder + "/help/Help.chm");
+#ifdef _WIN32
+    platform::overrideRoamingAppData(config_home);  // never the user's own settings
+#else
     ::setenv("XDG_CONFIG_HOME", config_home.c_str(), 1);
+#endif
     platform::setAppFolder(app_folder);
     services.install();
     look.install();
@@ -91,6 +95,9 @@ void ProgramTest::TearDown() {
     tk::installToolkit(nullptr);
     platform::installServices({});
     platform::installThemeServices(nullptr, nullptr);
+#ifdef _WIN32
+    platform::overrideRoamingAppData(std::nullopt);
+#endif
     removeTree(scratch_);
 }
 

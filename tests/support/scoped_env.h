@@ -5,13 +5,13 @@
 
 namespace kelvara::testing {
 
-// One environment variable set for a test's lifetime and then put back as it was
-// (on Windows SYSTEMROOT and USERPROFILE are the system's own).
+// One environment variable set (nullopt: removed) for a test's lifetime and then
+// put back as it was (on Windows SYSTEMROOT and USERPROFILE are the system's own).
 class ScopedEnv {
   public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        set(value.c_str());
+        set(value ? value->c_str() : nullptr);
     }
     ~ScopedEnv() { set(old_ ? old_->c_str() : nullptr); }
     ScopedEnv(const ScopedEnv&) = delete;

@@ -10,6 +10,7 @@
 #include "app/module1.h"
 #include "app/startup_trace.h"
 #include "placement/frm_timer.h"
+#include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
@@ -232,6 +233,30 @@ TEST_F(ProgramTest, PicturesAreFoundWithoutRegardToLetterCase) {
     EXPECT_TRUE(prompts().empty());
     EXPECT_TRUE(root.imageList().Exists("planet"));
     EXPECT_NE(root.imageList().Surface("planet"), nullptr);
+}
+
+// Without the user's own application-data folder the settings go nowhere: not to
+// a "Kelvara" folder at the root, which every user of the machine would share.
+TEST_F(ProgramTest, NoApplicationDataFolderWritesNoSettingsAnywhere) {
+    {
+#ifdef _WIN32
+        platform::overrideRoamingAppData("");
+#else
+        const kelvara::testing::ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+        const kelvara::testing::ScopedEnv home("HOME", std::nullopt);
+#endif
+        start();
+    }
+    ASSERT_FALSE(prompts().empty());
+    EXPECT_EQ(
+        prompts().front(),
+        "Error 75 (Path/File access error) in procedure getToolSettingsFile of Module modMain");
+    EXPECT_EQ(state().settingsFile, "");
+    EXPECT_FALSE(saveSettings({{"gaugeSize", "40"}}));
+    struct stat st {};
+    EXPECT_NE(::stat("/Kelvara", &st), 0);
+    EXPECT_NE(::stat("Kelvara", &st), 0);
+    EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
 }
 
 // A settings path taken by a folder can hold no settings: the start says so
