@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/image_list.h"
+#include "toolkit/text/text_box.h"
 #include "toolkit/tooltip.h"
 
 namespace tk {
@@ -114,6 +115,15 @@ void DrawContext::SelectFont(const std::string& face, double size_pt, unsigned c
     font_.colour = colour;
     font_.bold = bold;
     font_.italic = italic;
+}
+
+void beginTextBox(cairo_t* cr, double x, double y, double dx, double dy, unsigned colour,
+                  double alpha) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, dx, dy);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, (colour & 0xff) / 255.0, ((colour >> 8) & 0xff) / 255.0,
+                          ((colour >> 16) & 0xff) / 255.0, alpha);
 }
 
 }  // namespace tk

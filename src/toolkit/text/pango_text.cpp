@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/draw_context.h"
+#include "toolkit/text/text_box.h"
 
 namespace tk {
 
@@ -53,13 +54,9 @@ void DrawContext::DrawText(double x, double y, double dx, double dy, const std::
 
     int text_w = 0, text_h = 0;
     pango_layout_get_pixel_size(layout, &text_w, &text_h);
-    const double top = vCenter ? y + (dy - text_h) / 2 : y + innerSpace;
+    const double top = textTop(y, dy, text_h, innerSpace, vCenter);
 
-    cairo_save(cr_);
-    cairo_rectangle(cr_, x, y, dx, dy);
-    cairo_clip(cr_);
-    cairo_set_source_rgba(cr_, (font_.colour & 0xff) / 255.0, ((font_.colour >> 8) & 0xff) / 255.0,
-                          ((font_.colour >> 16) & 0xff) / 255.0, alpha);
+    beginTextBox(cr_, x, y, dx, dy, font_.colour, alpha);
     cairo_move_to(cr_, x + innerSpace, top);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
