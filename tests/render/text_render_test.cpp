@@ -225,6 +225,13 @@ TEST_F(TextRender, TheDrawingTransformScalesAndMovesTheText) {
     EXPECT_NEAR(scaled.bottom - scaled.top, 2 * (plain.bottom - plain.top), 4);
 }
 
+// Text is UTF-8: an accented letter is one glyph as wide as its plain letter.
+TEST_F(TextRender, TextIsReadAsUtf8) {
+    dc_->SelectFont(face_, 24, 0);
+    const double plain = dc_->TextWidth("eee");
+    EXPECT_NEAR(dc_->TextWidth("\xC3\xA9\xC3\xA9\xC3\xA9"), plain, plain * 0.1);  // "ééé"
+}
+
 TEST_F(TextRender, AFaceThatIsNotInstalledStillDrawsText) {
     face_ = "No Such Face Kelvara";
     const Ink k = draw("Kelvara", 10, 10, 300, 60);
