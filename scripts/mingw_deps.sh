@@ -76,7 +76,12 @@ export CFLAGS="-O2" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
 # The plain pkg-config: Debian's cross wrapper would look in the system's MinGW
 # folder only.
 export PKG_CONFIG=pkg-config PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:/usr/$host/lib/pkgconfig PKG_CONFIG_PATH=
+# Debian's patches touch configure.ac and Makefile.am (maintainer mode, symbol
+# exports, perf tools: nothing a static library uses). The generated files in the
+# tarball are kept, so the build does not ask for automake.
 configure_static() {
+  find . -name aclocal.m4 -exec touch {} +
+  find . \( -name configure -o -name Makefile.in -o -name config.h.in \) -exec touch {} +
   ./configure --host=$host --prefix="$prefix" --enable-static --disable-shared "$@" >>"$log" 2>&1
 }
 # Only the libraries: no tools, tests or examples. A failing step fails the package
