@@ -232,6 +232,7 @@ class IniFileTest : public ::testing::Test {
     }
     void TearDown() override {
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        clearFolder();
         fs::remove_all(dir_);
     }
     static void put(const std::string& path, const std::string& bytes) {
@@ -245,7 +246,12 @@ class IniFileTest : public ::testing::Test {
     }
     // Empties the folder between the rows of a table.
     void clearFolder() const {
-        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            // Windows removes no read-only file.
+            std::error_code ec;  // a dangling link has nothing to make writable
+            fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+            fs::remove_all(e.path());
+        }
     }
 #ifndef _WIN32
     static struct stat info(const std::string& path) {
