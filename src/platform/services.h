@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// OS services behind narrow interfaces. main.cpp installs the Linux ones, tests
-// install the recording ones from platform/headless.
+// OS services behind narrow interfaces. main.cpp installs the Linux ones,
+// main_windows.cpp the Windows ones, tests the recording ones from platform/headless.
 namespace platform {
 
 // Message-box styles and answers, with the classic numeric values.
@@ -67,8 +67,10 @@ class Dialogs {
 class StartAtLogin {
   public:
     virtual ~StartAtLogin() = default;
-    // Creates or updates the entry `name` that runs `program`; a disabled entry
-    // is kept, switched off, never removed. Returns "" or why it failed.
+    // Creates or updates the entry `name` that runs `program` (the application
+    // folder followed by "/planet"). A disabled entry is switched off: on Linux the
+    // autostart file is kept, marked hidden; on Windows the Run value is removed.
+    // Returns "" or why it failed.
     virtual std::string save(const std::string& name, const std::string& program, bool enabled) = 0;
 };
 
@@ -87,8 +89,9 @@ class Screen {
     // Dots per inch; 0 when the screen cannot be asked.
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
-    // The primary display; nullopt while the window system reports no monitor
-    // (outputs switched off, a monitor being re-plugged).
+    // The primary display (on Windows its work area, without the taskbar);
+    // nullopt while the window system reports no monitor (outputs switched off, a
+    // monitor being re-plugged).
     virtual std::optional<MonitorArea> primaryMonitor() const = 0;
     // Calls changed (replacing an earlier one) whenever what primaryMonitor()
     // reports may have changed; false when this screen cannot tell, so the
@@ -122,7 +125,7 @@ struct Services {
 Services& services();
 void installServices(const Services& s);
 
-// The native window (a GtkWindow* under GTK) that message boxes and file
+// The native window (a GtkWindow* under GTK, an HWND on Windows) that message boxes and file
 // pickers belong to, so the window manager keeps them above it. The toolkit's
 // driver tells which one; the dialogs ask. Null for none.
 using DialogOwner = void* (*)();

@@ -25,6 +25,12 @@
 // temporary file is ".<file>.XXXXXX" in the same folder, and leftovers of a writer
 // killed mid-write are removed by the next writer under the lock. A symlinked file is
 // written through to its target.
+//
+// The file operations are the OS's own (platform/file_system.h). On Windows the lock
+// is LockFileEx on the same lock file, the temporary file is flushed and moved over
+// the file with write-through, retried while another process holds it; modes and
+// owners do not apply there, the read-only attribute does, and an unopenable lock
+// file stops the write rather than being replaced.
 namespace settings {
 
 inline constexpr std::size_t kMaxValueLength = 499;

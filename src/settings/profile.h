@@ -35,7 +35,7 @@ void saveSetting(const std::string& key, const std::optional<std::string>& value
 bool saveSettings(const std::vector<SettingWrite>& writes);
 
 // The start-at-login entry `name` that runs program (the classic "Run" value):
-// enabled or kept switched off, never removed. A failure shows the error box.
+// enabled or switched off (platform::StartAtLogin). A failure shows the error box.
 void savestring(const std::string& name, const std::string& program, bool enabled);
 
 // The existence tests take path as spelled, as the file functions then open it.

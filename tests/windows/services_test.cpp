@@ -114,5 +114,14 @@ TEST(WindowsFontDialog, HeightFollowsTheScreensDotsPerInch) {
     }
 }
 
+// The version record comes from the system itself: an NT platform (2) of Windows
+// Vista (6.0) or later, which the manifest-capped GetVersionEx would not promise.
+TEST(WindowsSystemTheme, TheVersionRecordIsTheSystemsOwn) {
+    const auto version = platform::WindowsSystemTheme().osVersion();
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->platformId, 2);
+    EXPECT_GE(version->major, 6);
+}
+
 }  // namespace
 }  // namespace kelvara::testing

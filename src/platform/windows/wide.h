@@ -8,5 +8,7 @@ namespace platform {
 
 std::wstring toWide(std::string_view utf8);
 std::string fromWide(std::wstring_view utf16);
+// A path the program built with "/" as the UTF-16 path Windows shows, with "\\".
+std::wstring windowsPath(std::string_view utf8);
 
 }  // namespace platform

@@ -16,14 +16,6 @@ HWND ownerWindow() {
     return static_cast<HWND>(dialogOwner());
 }
 
-std::wstring windowsPath(const std::string& path) {
-    std::wstring wide = toWide(path);
-    for (wchar_t& c : wide) {
-        if (c == L'/') c = L'\\';
-    }
-    return wide;
-}
-
 }  // namespace
 
 int WindowsDialogs::msgBox(const std::string& prompt, int style, const std::string& title) {

@@ -16,14 +16,6 @@ bool isAddress(const std::string& text) {
     return text.find("://") != std::string::npos || text.rfind("mailto:", 0) == 0;
 }
 
-std::wstring windowsPath(const std::string& path) {
-    std::wstring wide = toWide(path);
-    for (wchar_t& c : wide) {
-        if (c == L'/') c = L'\\';
-    }
-    return wide;
-}
-
 }  // namespace
 
 int WindowsShell::execute(std::intptr_t owner, const std::string& verb, const std::string& file,

@@ -27,4 +27,12 @@ std::string fromWide(std::wstring_view utf16) {
     return out;
 }
 
+std::wstring windowsPath(std::string_view utf8) {
+    std::wstring wide = toWide(utf8);
+    for (wchar_t& c : wide) {
+        if (c == L'/') c = L'\\';
+    }
+    return wide;
+}
+
 }  // namespace platform
