@@ -153,8 +153,9 @@ TEST_F(TextRender, LongTextWrapsInANarrowBoxButNotOnOneLine) {
     EXPECT_GT(narrow.bottom - narrow.top, 2 * (wide.bottom - wide.top));
     EXPECT_LE(narrow.right, 130);
     EXPECT_EQ(single.bottom - single.top, wide.bottom - wide.top);
-    EXPECT_LE(single.right, 130);
-    EXPECT_GE(single.right, 126) << "one line runs on to the box's edge";
+    const Ink run_on = draw(std::string(60, 'm'), 10, 10, 120, 220, 0, true);
+    EXPECT_LE(run_on.right, 130);
+    EXPECT_GE(run_on.right, 127) << "one line runs on to the box's edge";
 }
 
 TEST_F(TextRender, VCenterPutsTheLineInTheMiddleOfTheBox) {
