@@ -118,6 +118,11 @@ void ControlWindow::create(HWND parent) {
             style |= SS_NOTIFY | SS_LEFT;
             break;
         case ControlKind::Frame:
+            // Its group box lies under everything it holds and paints no
+            // inside: the panel paints it, so it does not clip its children.
+            inner_ = true;
+            ex |= WS_EX_CONTROLPARENT;
+            break;
         case ControlKind::PictureBox:
             inner_ = true;
             style |= WS_CLIPCHILDREN;
@@ -155,8 +160,8 @@ void ControlWindow::create(HWND parent) {
     peer_.registerHandle(hwnd_, this);
     subclass(hwnd_);
     if (control_.Kind() == ControlKind::Frame) {
-        group_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_GROUPBOX, 0, 0, 1, 1, hwnd_,
-                                 nullptr, instance, nullptr);
+        group_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                                 1, 1, hwnd_, nullptr, instance, nullptr);
         // Under everything the frame holds, and its caption's font and colours
         // are the frame's.
         SetWindowPos(group_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
