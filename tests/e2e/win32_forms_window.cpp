@@ -153,8 +153,6 @@ class FrmPrefs : public tk::Window {
             control<tk::Image>(std::string("img") + kTabs[i]).Picture(base + "600.jpg");
             control<tk::Image>(std::string("img") + kTabs[i] + "Clicked")
                 .Picture(base + "600-clicked.jpg");
-            control<tk::Image>(std::string("img") + kTabs[i]).Stretch(true);
-            control<tk::Image>(std::string("img") + kTabs[i] + "Clicked").Stretch(true);
         }
         control<tk::CheckBox>("chkGenStartup").ToolTipText("Starts the widget with Windows");
     }

@@ -162,10 +162,14 @@ void ControlWindow::create(HWND parent) {
     if (control_.Kind() == ControlKind::Frame) {
         group_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
                                  1, 1, hwnd_, nullptr, instance, nullptr);
-        // Under everything the frame holds, and its caption's font and colours
-        // are the frame's.
-        SetWindowPos(group_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // Its caption's font and colours are the frame's.
         peer_.registerHandle(group_, this);
+    }
+}
+
+void ControlWindow::keepGroupUnder() {
+    if (group_) {
+        SetWindowPos(group_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

@@ -32,6 +32,9 @@ class ControlWindow {
     HWND inner() const { return inner_ ? hwnd_ : nullptr; }
     void apply(Aspect aspect);
     void applyAll();
+    // A frame's group box stays under the controls added to the frame (a new
+    // child window goes to the bottom of the z-order).
+    void keepGroupUnder();
 
     // From the container: a notification of this control.
     void command(int code);

@@ -146,6 +146,10 @@ void Win32WindowPeer::create(Control& control) {
     const int id = kFirstId + static_cast<int>(controls_.size());
     controls_[&control] =
         std::make_unique<ControlWindow>(*this, control, containerHandle(control), id);
+    if (const Control* container = control.Container()) {
+        auto it = controls_.find(container);
+        if (it != controls_.end()) it->second->keepGroupUnder();
+    }
 }
 
 HWND Win32WindowPeer::containerHandle(const Control& control) const {
