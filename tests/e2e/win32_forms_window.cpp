@@ -236,6 +236,10 @@ class FrmPrefs : public tk::Window {
             balloon_.reset();
             Unload();  // destroys this window from inside its own handler
         };
+        on_resize = [this] {
+            say("resize " + std::to_string(static_cast<int>(Width())) + " " +
+                std::to_string(static_cast<int>(Height())));
+        };
         on_key_down = [](int& code, int shift) {
             say("key " + std::to_string(code) + " " + std::to_string(shift));
         };
