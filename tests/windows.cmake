@@ -13,3 +13,8 @@ add_dependencies(unit_tests app_assets)
 # Listed when ctest runs, not at build time: listing needs Wine and its prefix.
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# The forms binder's end-to-end driver: the preferences layout with native
+# controls (tests/e2e/win32_forms_window.cpp).
+add_executable(win32_forms_window e2e/win32_forms_window.cpp)
+target_link_libraries(win32_forms_window PRIVATE kelvara_core kelvara_win32)
