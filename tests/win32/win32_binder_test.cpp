@@ -16,6 +16,18 @@
 
 namespace {
 
+// Wine draws its windows on an X display; without one no window can be made.
+bool windowsCanBeMade() {
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (!probe) return false;
+    DestroyWindow(probe);
+    return true;
+}
+
+#define REQUIRE_WINDOWS() \
+    if (!windowsCanBeMade()) GTEST_SKIP() << "no window system (Wine needs an X display)"
+
 // Runs the loop until quit, or gives up after a while.
 void runFor(tk::Win32Backend& backend, int limit_ms) {
     tk::Timer guard(backend, limit_ms);
@@ -25,6 +37,7 @@ void runFor(tk::Win32Backend& backend, int limit_ms) {
 }
 
 TEST(Win32Timers, TickThroughTheLoopAndStopFromTheirOwnTick) {
+    REQUIRE_WINDOWS();
     tk::Win32Backend backend;
     tk::Timer timer(backend, 15);
     int ticks = 0;
@@ -68,6 +81,7 @@ struct Dot : tk::WidgetClass {
 class Win32FormTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        REQUIRE_WINDOWS();
         cairo_surface_t* dot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 10);
         cairo_t* cr = cairo_create(dot);
         cairo_set_source_rgb(cr, 0.2, 0.4, 1);

@@ -2,15 +2,25 @@
 
 #include <commctrl.h>
 
-#include "toolkit/win32/message_filter.h"
-#include "toolkit/win32/tooltip_control.h"
+#include "platform/services.h"
+
+#include "toolkit/forms/window_peer.h"
+#include "toolkit/win32/forms/balloon_tip.h"
+#include "toolkit/win32/forms/forms_window.h"
 #include "toolkit/win32/win32_form_peer.h"
-#include "toolkit/window.h"
 
 namespace tk {
 
 namespace {
 constexpr wchar_t kHostClass[] = L"KelvaraHost";
+
+// Message boxes and pickers belong to the window the user works in, unless
+// that is a widget form: a box owned by a planet kept below would go down with it.
+void* dialogOwnerWindow() {
+    HWND active = GetActiveWindow();
+    if (!active || Win32FormPeer::isWidgetForm(active)) return nullptr;
+    return active;
+}
 }  // namespace
 
 Win32Backend::Win32Backend() {
@@ -32,6 +42,7 @@ Win32Backend::Win32Backend() {
     SetWindowLongPtrW(host_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     timers_ = std::make_unique<win32::Win32Timers>(host_);
     menu_ = std::make_unique<win32::MenuPopup>(host_);
+    platform::setDialogOwner(&dialogOwnerWindow);
 }
 
 Win32Backend::~Win32Backend() {
@@ -63,12 +74,11 @@ std::unique_ptr<FormPeer> Win32Backend::createFormPeer(WidgetForm& form) {
 }
 
 std::unique_ptr<TooltipPeer> Win32Backend::createTooltipPeer(TooltipWindow& tip) {
-    return std::make_unique<win32::TooltipControl>(tip);
+    return win32::createBalloonPeer(tip);
 }
 
 std::unique_ptr<WindowPeer> Win32Backend::createWindowPeer(Window& window) {
-    (void)window;
-    return nullptr;
+    return win32::createFormsWindowPeer(window);
 }
 
 void Win32Backend::runLoop() {
@@ -77,7 +87,8 @@ void Win32Backend::runLoop() {
     MSG message;
     // WM_QUIT (quitLoop) ends it; so does an error (-1).
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (win32::filterMessage(message)) continue;
+        // A forms window's keys: the model first, then the dialog keys.
+        if (win32::formsPreTranslate(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

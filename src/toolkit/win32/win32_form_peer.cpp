@@ -1,6 +1,7 @@
 #include "toolkit/win32/win32_form_peer.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/windows/wide.h"
 #include "toolkit/widget_form.h"
@@ -30,6 +31,11 @@ Win32FormPeer::Win32FormPeer(WidgetForm& form) : form_(form) {
                             WS_POPUP, nativeX(), nativeY(), 1, 1, nullptr, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
     if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+bool Win32FormPeer::isWidgetForm(HWND hwnd) {
+    wchar_t name[64] = {};
+    return GetClassNameW(hwnd, name, 64) > 0 && std::wstring_view(name) == kClassName;
 }
 
 Win32FormPeer::~Win32FormPeer() {

@@ -34,6 +34,9 @@ class Win32FormPeer : public FormPeer {
     void prepare() override {}
     std::intptr_t handle() const override { return reinterpret_cast<std::intptr_t>(hwnd_); }
 
+    // Whether a window is one of these.
+    static bool isWidgetForm(HWND hwnd);
+
   private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     // A message for this window; nothing when the default handling applies.
