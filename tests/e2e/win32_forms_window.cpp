@@ -9,15 +9,8 @@
 // ("window": the client area), "save ..." with every check box and slider
 // value, and "done" after the window unloaded itself from its "&Close"
 // handler. FORMS_BACK_COLOR (a hex COLORREF) gives the window its own colour.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +27,7 @@
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/balloon_tip.h"
 #include "toolkit/win32/forms/forms_window.h"
+#include "toolkit/win32/windows_api.h"
 
 namespace {
 
