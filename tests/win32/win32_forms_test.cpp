@@ -97,6 +97,8 @@ TEST_F(Win32FormsTest, ControlsAreNativeWindowsAtTheirTwipsGeometry) {
         // Inside the frame: the frame's corner (16, 20) plus the control's place.
         {"chkOn", L"Button", {26, 40, 226, 60}},
         {"txtName", L"Edit", {26, 100, 186, 120}},
+        // Closed, at the model's height.
+        {"cmbLevel", L"ComboBox", {26, 70, 186, 91}},
         {"sliSize", L"msctls_trackbar32", {196, 40, 296, 70}},
         {"lblNote", L"Static", {16, 230, 216, 247}},
         {"btnClose", L"Button", {228, 230, 316, 254}},
@@ -112,9 +114,6 @@ TEST_F(Win32FormsTest, ControlsAreNativeWindowsAtTheirTwipsGeometry) {
         EXPECT_EQ(r.right, c.at.right);
         EXPECT_EQ(r.bottom, c.at.bottom);
     }
-    // The closed list has the model's height.
-    const tk::Rect list = window->peer()->screenRect(window->Controls().find("cmbLevel"));
-    EXPECT_EQ(list.height, 21);
     // "&&" shows one ampersand; the text keeps the classic caption.
     EXPECT_EQ(textOf(handleOf("lblNote")), L"Fish && Chips");
     EXPECT_FALSE(GetWindowLongPtrW(handleOf("lblNote"), GWL_STYLE) & SS_NOPREFIX);

@@ -282,12 +282,10 @@ Rect Win32WindowPeer::screenRect(const Control* control) const {
     }
     auto it = controls_.find(control);
     if (it == controls_.end() || !it->second->handle()) return {};
+    // A combo box's window rectangle is its closed size.
     RECT r{};
     GetWindowRect(it->second->handle(), &r);
-    int height = r.bottom - r.top;
-    // A combo box's window includes its closed list.
-    if (control->Kind() == ControlKind::ComboBox) height = std::max(1, px(control->Height()));
-    return {r.left, r.top, r.right - r.left, height};
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 std::shared_ptr<DecodedPicture> Win32WindowPeer::picture(const std::string& path) {
