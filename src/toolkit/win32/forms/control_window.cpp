@@ -257,10 +257,12 @@ bool ControlWindow::plainDrawn() const {
 void ControlWindow::applyTheme() {
     // Themed check boxes and group boxes draw their text in the theme's
     // colour; with colours of the window's own they are drawn plain.
-    if (control_.Kind() == ControlKind::CheckBox) {
-        SetWindowTheme(hwnd_, plainDrawn() ? L"" : nullptr, plainDrawn() ? L"" : nullptr);
-    }
-    if (group_) SetWindowTheme(group_, plainDrawn() ? L"" : nullptr, plainDrawn() ? L"" : nullptr);
+    const bool plain = plainDrawn();
+    if (plain == plain_) return;
+    plain_ = plain;
+    const wchar_t* none = plain ? L"" : nullptr;
+    if (control_.Kind() == ControlKind::CheckBox) SetWindowTheme(hwnd_, none, none);
+    if (group_) SetWindowTheme(group_, none, none);
 }
 
 void ControlWindow::applyGeometry() {

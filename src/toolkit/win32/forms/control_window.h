@@ -82,6 +82,7 @@ class ControlWindow {
     bool tool_added_ = false;
     bool pressed_ = false;  // a windowless control holds the pointer
     bool after_double_ = false;
+    bool plain_ = false;  // drawn without the theme
     // True while a model value is being applied: notifications are ours.
     bool applying_ = false;
 };
