@@ -14,10 +14,16 @@ add_dependencies(unit_tests app_assets)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
-# The forms binder's end-to-end driver: the preferences layout with native
-# controls (tests/e2e/win32_forms_window.cpp).
-add_executable(win32_forms_window e2e/win32_forms_window.cpp)
+# The forms binder end to end: the preferences layout with native controls,
+# driven under Wine on a private X server (tests/e2e/win32).
+add_executable(win32_forms_window e2e/win32/forms_window.cpp)
 target_link_libraries(win32_forms_window PRIVATE kelvara_core kelvara_win32)
+find_program(KELVARA_WINE_FORMS wine)
+if(KELVARA_WINE_FORMS)
+  add_test(NAME e2e_win32_forms_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/win32/forms_window.sh
+    $<TARGET_FILE:win32_forms_window> ${KELVARA_APP_DIR}/Resources/images)
+  set_tests_properties(e2e_win32_forms_window PROPERTIES LABELS "e2e;windows" TIMEOUT 300)
+endif()
 
 # The Win32 binder on real windows: needs an X display for Wine.
 file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)

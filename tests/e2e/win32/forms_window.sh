@@ -4,7 +4,7 @@
 # a check box, a tab picture, a slider key, typing and the access keys reach
 # the models, a size the window manager gives becomes Resize, and "&Close"
 # (Alt+C) unloads the window from its own handler.
-#   win32_forms_window.sh EXE IMAGES_FOLDER
+#   forms_window.sh EXE IMAGES_FOLDER
 # Needs wine, Xvfb, openbox and xdotool; WINEPREFIX may name a prefix to reuse.
 set -u
 EXE=${1:?the win32_forms_window.exe}
