@@ -150,6 +150,13 @@ ControlWindow* Win32WindowPeer::owning(HWND hwnd) const {
         auto it = by_handle_.find(h);
         if (it != by_handle_.end()) return it->second;
     }
+    // A combo box's drop-down list is a window of the desktop's.
+    for (const auto& [control, native] : controls_) {
+        if (control->Kind() != ControlKind::ComboBox || !native->handle()) continue;
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(native->handle(), &info) && info.hwndList == hwnd) return native.get();
+    }
     return nullptr;
 }
 
