@@ -8,7 +8,8 @@
 // "shown" once the window is up, "rect NAME X Y W H" (screen pixels) per NAME
 // ("window": the client area), "save ..." with every check box and slider
 // value, and "done" after the window unloaded itself from its "&Close"
-// handler. FORMS_BACK_COLOR (a hex COLORREF) gives the window its own colour.
+// handler. FORMS_BACK_COLOR (a hex COLORREF) gives the window its own colour;
+// FORMS_HELP shows the one-page help window first.
 #include <fcntl.h>
 #include <io.h>
 
@@ -256,6 +257,34 @@ class FrmPrefs : public tk::Window {
 
 tk::SingleWindow<FrmPrefs> g_prefs;
 
+// The one-page help: a picture box over the window's own picture; a click on
+// it or Escape hides the window.
+class FrmHelp : public tk::Window {
+  public:
+    FrmHelp() : tk::Window("helpForm", g_backend) {}
+    void Form_Load() {
+        Caption("One-Page Help");
+        Move(3000, 1500, 681 * 15, 520 * 15);
+        Picture(g_images + "\\help-background.jpg");
+        auto& picture = add<tk::PictureBox>("picHelp");
+        picture.Move(0, 0, Width(), Height());
+        picture.BorderStyle(0);
+        picture.Picture(g_images + "\\help.jpg");
+        picture.on_click = [this] {
+            say("click picHelp");
+            Hide();
+        };
+        on_key_down = [this](int& key, int) {
+            if (key != tk::keycode::kEscape) return;
+            key = 0;
+            say("escape");
+            Hide();
+        };
+    }
+    void Form_Unload() {}
+};
+tk::SingleWindow<FrmHelp> g_help;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,6 +299,18 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) g_rects.emplace_back(argv[i]);
     DriverBackend backend;
     g_backend = &backend;
+    if (std::getenv("FORMS_HELP")) {
+        g_help.get().Show();
+        say("shown");
+        // The loop ends once the help is hidden.
+        SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
+            if (!g_help.get().Visible()) g_backend->quitLoop();
+        });
+        backend.runLoop();
+        g_help.unload();
+        say("done");
+        return 0;
+    }
     FrmPrefs& prefs = g_prefs.get();
     prefs.Show();
     prefs.afterShow();

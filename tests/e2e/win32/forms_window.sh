@@ -2,8 +2,9 @@
 # The Win32 forms binder under Wine: the preferences layout shows with native
 # controls at their twips geometry (15 twips per pixel at 96 dpi), a click on
 # a check box, a tab picture, a slider key, typing and the access keys reach
-# the models, a size the window manager gives becomes Resize, and "&Close"
-# (Alt+C) unloads the window from its own handler.
+# the models, a size the window manager gives becomes Resize, "&Close"
+# (Alt+C) unloads the window from its own handler, and a click on the help
+# window's picture box hides it.
 #   forms_window.sh EXE IMAGES_FOLDER
 # Needs wine, Xvfb, openbox and xdotool; WINEPREFIX may name a prefix to reuse.
 set -u
@@ -97,4 +98,18 @@ wait_for 10 "resize 10500 12000" || fail "a size the window manager gave did not
 xdotool key alt+c
 wait_for 10 "done" || fail "Alt+C did not close the window"
 grep -qx "unloaded" "$OUT" || fail "the window did not unload"
+
+# The one-page help: a picture box over the window's picture; a click on the
+# picture box (after its MouseUp) hides the window.
+: >"$OUT"
+FORMS_HELP=1 wine "$EXE" "$(winepath -w "$IMAGES")" >"$OUT" 2>>"$DIR/forms.log" &
+PIDS+=($!)
+wait_for 60 shown || fail "the help window was not shown"
+sleep 1
+xid=$(xdotool search --name "One-Page Help" | head -1)
+[ -n "$xid" ] || fail "no window named One-Page Help"
+eval "$(xdotool getwindowgeometry --shell "$xid")"
+click $((X + 300)) $((Y + 200))
+wait_for 10 "click picHelp" || fail "a click on the picture box raised no Click"
+wait_for 10 "done" || fail "the help window was not hidden"
 echo "PASS: win32 forms window"
