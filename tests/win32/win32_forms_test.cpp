@@ -72,8 +72,17 @@ class Win32FormsTest : public ::testing::Test {
         return r;
     }
 
+    // The events of the check box, list, slider and one text box.
+    void countEvents(tk::TextBox& text) {
+        window->control<tk::CheckBox>("chkOn").on_click = [this] { ++clicks; };
+        window->control<tk::ComboBox>("cmbLevel").on_click = [this] { ++picks; };
+        window->control<tk::Slider>("sliSize").on_change = [this] { ++slides; };
+        text.on_change = [this] { ++changes; };
+    }
+
     tk::Win32Backend backend;
     std::unique_ptr<tk::Window> window;
+    int clicks = 0, picks = 0, changes = 0, slides = 0;
 };
 
 TEST_F(Win32FormsTest, ControlsAreNativeWindowsAtTheirTwipsGeometry) {
@@ -124,11 +133,7 @@ TEST_F(Win32FormsTest, ValuesFromCodeShowAndRaiseTheirEventOnce) {
     auto& cmb = window->control<tk::ComboBox>("cmbLevel");
     auto& txt = window->control<tk::TextBox>("txtNotes");
     auto& sli = window->control<tk::Slider>("sliSize");
-    int clicks = 0, picks = 0, changes = 0, slides = 0;
-    chk.on_click = [&] { ++clicks; };
-    cmb.on_click = [&] { ++picks; };
-    txt.on_change = [&] { ++changes; };
-    sli.on_change = [&] { ++slides; };
+    countEvents(txt);
 
     chk.Value(2);
     cmb.ListIndex(1);
@@ -150,11 +155,7 @@ TEST_F(Win32FormsTest, UserInputReachesTheModelOnce) {
     auto& cmb = window->control<tk::ComboBox>("cmbLevel");
     auto& txt = window->control<tk::TextBox>("txtName");
     auto& sli = window->control<tk::Slider>("sliSize");
-    int clicks = 0, picks = 0, changes = 0, slides = 0;
-    chk.on_click = [&] { ++clicks; };
-    cmb.on_click = [&] { ++picks; };
-    txt.on_change = [&] { ++changes; };
-    sli.on_change = [&] { ++slides; };
+    countEvents(txt);
 
     chk.Value(2);
     clicks = 0;
