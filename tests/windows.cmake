@@ -15,3 +15,24 @@ if(KELVARA_WINDOWS_TESTS)
   gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS windows)
 endif()
+
+# The forms binder end to end: the preferences layout with native controls,
+# driven under Wine on a private X server (tests/e2e/win32).
+add_executable(win32_forms_window e2e/win32/forms_window.cpp)
+target_link_libraries(win32_forms_window PRIVATE kelvara_core kelvara_win32)
+find_program(KELVARA_WINE_FORMS wine)
+if(KELVARA_WINE_FORMS)
+  add_test(NAME e2e_win32_forms_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/win32/forms_window.sh
+    $<TARGET_FILE:win32_forms_window> ${KELVARA_APP_DIR}/Resources/images)
+  set_tests_properties(e2e_win32_forms_window PROPERTIES LABELS "e2e;windows" TIMEOUT 300)
+endif()
+
+# The Win32 binder on real windows: needs an X display for Wine.
+file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
+if(KELVARA_WIN32_BINDER_TESTS)
+  add_executable(win32_binder_tests ${KELVARA_WIN32_BINDER_TESTS})
+  target_link_libraries(win32_binder_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
+  target_include_directories(win32_binder_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(win32_binder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endif()
