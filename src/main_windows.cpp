@@ -13,6 +13,7 @@
 #include "platform/windows/wide.h"
 #include "platform/windows/windows_services.h"
 #include "platform/windows/windows_system_theme.h"
+#include "prefs/planet_prefs.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/win32_backend.h"
 
@@ -63,6 +64,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     static tk::Win32Backend backend;
     static tk::Toolkit toolkit(backend);
     tk::installToolkit(&toolkit);
+    backend.on_session_end = [] {
+        kelvara::writePendingPrefsSettings();
+        services.process.endProcess();
+    };
 
     kelvara::Main();
     // Main returns when the loop has ended; end as a quit does.
