@@ -48,8 +48,9 @@ zlib=$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev 2>/dev/null) || {
   echo "error: libz-mingw-w64-dev is not installed" >&2; exit 1; }
 gcc_version=$($host-gcc-posix -dumpfullversion)
 crt=$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)
-script_sum=$(sha256sum "$0" | cut -c1-12)
-key="${key_parts[*]} zlib_$zlib gcc_$gcc_version crt_$crt $script_sum"
+# Bumped whenever the way they are built below changes.
+recipe=r1
+key="${key_parts[*]} zlib_$zlib gcc_$gcc_version crt_$crt $recipe"
 key=$(tr ' :~+' '-___' <<<"$key")
 prefix=$cache/$key
 
@@ -65,18 +66,22 @@ fi
 jobs=${KELVARA_JOBS:-$(nproc)}
 work=$(mktemp -d "$cache/.work.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-rm -rf "$prefix"
 mkdir -p "$prefix"
 log=$cache/build.log
 : >"$log"
 echo "Building static MinGW dependencies into $prefix (log: $log)" >&2
 
-export CC=$host-gcc-posix AR=$host-ar RANLIB=$host-ranlib STRIP=$host-strip
+export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib STRIP=$host-strip
 export CFLAGS="-O2" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
-export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
+# The plain pkg-config: Debian's cross wrapper would look in the system's MinGW
+# folder only.
+export PKG_CONFIG=pkg-config PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:/usr/$host/lib/pkgconfig PKG_CONFIG_PATH=
 configure_static() {
   ./configure --host=$host --prefix="$prefix" --enable-static --disable-shared "$@" >>"$log" 2>&1
 }
+# Only the libraries: no tools, tests or examples. A failing step fails the package
+# (set -e does not reach into a function called before ||).
+make_install() { make -j"$jobs" "$@" bin_PROGRAMS= noinst_PROGRAMS= check_PROGRAMS= >>"$log" 2>&1; }
 
 # apt checks each file against the Sources index. A mirror that lacks the
 # Debian diff of a package still has its upstream tarball: unpack that then
@@ -93,24 +98,30 @@ fetch_source() {
   echo "  $pkg: Debian diff not reachable, building the upstream tarball" >&2
   tar xf "$orig"
 }
-cd "$work"
+
+build_pixman() {
+  configure_static --disable-gtk --disable-libpng --disable-openmp &&
+    make_install -C pixman install && make install-pkgconfigDATA >>"$log" 2>&1
+}
+build_libpng1.6() {
+  configure_static && make_install install
+}
+build_cairo() {
+  configure_static --enable-win32 --enable-win32-font --enable-png \
+    --disable-xlib --disable-xlib-xrender --disable-xcb --disable-ft --disable-fc --disable-gobject \
+    --disable-ps --disable-pdf --disable-svg --disable-script --disable-interpreter --disable-trace \
+    --disable-gtk-doc --disable-valgrind --disable-full-testing &&
+    make_install -C src install
+}
+
+# In order, each package once: an interrupted run goes on where it stopped.
 for pkg in "${sources[@]}"; do
+  [ -f "$prefix/.built-$pkg" ] && continue
+  echo "  $pkg" >&2
   (fetch_source "$pkg" "$work/$pkg")
+  (cd "$work/$pkg"/*/ && "build_$pkg") || { echo "error: building $pkg failed (see $log)" >&2; exit 1; }
+  touch "$prefix/.built-$pkg"
 done
-
-echo "  pixman" >&2
-(cd pixman/*/ && configure_static --disable-gtk --disable-libpng --disable-openmp \
-  && make -C pixman -j"$jobs" install >>"$log" 2>&1 && make install-pkgconfigDATA >>"$log" 2>&1)
-
-echo "  libpng" >&2
-(cd libpng1.6/*/ && configure_static && make -j"$jobs" install >>"$log" 2>&1)
-
-echo "  cairo" >&2
-(cd cairo/*/ && configure_static --enable-win32 --enable-win32-font --enable-png \
-  --disable-xlib --disable-xlib-xrender --disable-xcb --disable-ft --disable-fc --disable-gobject \
-  --disable-ps --disable-pdf --disable-svg --disable-script --disable-interpreter --disable-trace \
-  --disable-gtk-doc --disable-valgrind --disable-full-testing \
-  && make -C src -j"$jobs" install >>"$log" 2>&1)
 
 touch "$prefix/.complete"
 ln -sfn "$key" "$cache/current"

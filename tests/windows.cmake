@@ -2,6 +2,9 @@
 # (CMAKE_CROSSCOMPILING_EMULATOR). Tests of Linux facts are kept out of it
 # inside their files (#ifndef _WIN32) or have a Windows twin.
 file(GLOB KELVARA_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp render/*.cpp support/*.cpp)
+# The asset files are made and checked (with GdkPixbuf) by the Linux build; the
+# Windows application folder copies them.
+list(REMOVE_ITEM KELVARA_UNIT_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/unit/assets_test.cpp)
 add_executable(unit_tests ${KELVARA_UNIT_TESTS})
 target_link_libraries(unit_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -13,6 +16,17 @@ add_dependencies(unit_tests app_assets)
 # Listed when ctest runs, not at build time: listing needs Wine and its prefix.
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# Windows only: the file layer with real second processes, the Run key, the
+# settings folder. The program starts itself again as a writer, so it has its own main.
+file(GLOB KELVARA_WINDOWS_TESTS CONFIGURE_DEPENDS windows/*.cpp)
+if(KELVARA_WINDOWS_TESTS)
+  add_executable(windows_tests ${KELVARA_WINDOWS_TESTS})
+  target_link_libraries(windows_tests PRIVATE kelvara_core kelvara_windows_services GTest::gtest)
+  target_include_directories(windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS windows)
+endif()
 
 # The Win32 binder on real windows: needs an X display for Wine.
 file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
