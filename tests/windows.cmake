@@ -28,6 +28,11 @@ if(KELVARA_WINDOWS_TESTS)
     PROPERTIES LABELS windows)
 endif()
 
+# The forms binder's end-to-end driver: the preferences layout with native
+# controls (tests/e2e/win32_forms_window.cpp).
+add_executable(win32_forms_window e2e/win32_forms_window.cpp)
+target_link_libraries(win32_forms_window PRIVATE kelvara_core kelvara_win32)
+
 # The Win32 binder on real windows: needs an X display for Wine.
 file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
 if(KELVARA_WIN32_BINDER_TESTS)
