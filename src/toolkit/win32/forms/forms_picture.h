@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/windows/wide.h"
+#include "toolkit/win32/windows_api.h"
 
 #include <cairo.h>
 
