@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/windows_services.h"
-#include "platform/windows/windows_system_theme.h"
+#include "prefs/planet_prefs.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/win32_backend.h"
 
@@ -55,14 +55,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     // Kept for the life of the process: models may outlive wWinMain's locals
     // when the process ends from inside a handler.
+    // With the theme services: the desktop's colours and the font dialog.
     static platform::WindowsServices services;
     services.install();
-    static platform::WindowsSystemTheme systemTheme;
-    static platform::WindowsFontDialog fontDialog;
-    platform::installThemeServices(&systemTheme, &fontDialog);
     static tk::Win32Backend backend;
     static tk::Toolkit toolkit(backend);
     tk::installToolkit(&toolkit);
+    backend.on_session_end = [] {
+        kelvara::writePendingPrefsSettings();
+        services.process.endProcess();
+    };
 
     kelvara::Main();
     // Main returns when the loop has ended; end as a quit does.

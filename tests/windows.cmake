@@ -31,7 +31,7 @@ endif()
 file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
 if(KELVARA_WIN32_BINDER_TESTS)
   add_executable(win32_binder_tests ${KELVARA_WIN32_BINDER_TESTS})
-  target_link_libraries(win32_binder_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
+  target_link_libraries(win32_binder_tests PRIVATE kelvara_core kelvara_win32 GTest::gtest GTest::gtest_main)
   target_include_directories(win32_binder_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(win32_binder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

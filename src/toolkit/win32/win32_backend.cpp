@@ -65,6 +65,16 @@ LRESULT CALLBACK Win32Backend::hostProc(HWND hwnd, UINT message, WPARAM wparam, 
             backend->menu_->runChosen();
             return 0;
         }
+        if (message == WM_CLOSE) {
+            // A polite "end" from outside (taskkill): the loop ends, and the
+            // program with it, as on a termination signal elsewhere.
+            backend->quitLoop();
+            return 0;
+        }
+        if (message == WM_ENDSESSION && wparam) {
+            if (auto end = backend->on_session_end) end();
+            return 0;
+        }
     }
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }

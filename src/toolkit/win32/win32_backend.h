@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Win32Backend : public Backend {
     void quitLoop() override;
     std::vector<Rect> displays() const override;
     std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
+
+    // Windows ends the session: the process may be ended as soon as this returns,
+    // so what the end of the loop would do runs here.
+    std::function<void()> on_session_end;
 
     void timerChanged(Timer& timer) override { timers_->changed(timer); }
     void timerDestroyed(Timer& timer) override { timers_->destroyed(timer); }
