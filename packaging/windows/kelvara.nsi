@@ -86,13 +86,13 @@ SectionEnd
 
 Section "Uninstall"
   Call un.WaitForClosedProgram
-  ; Start at login of this copy only: a portable copy elsewhere keeps its own.
+  ; Start at login of this copy, or switched off (empty): a portable copy
+  ; elsewhere keeps its own.
   ReadRegStr $0 HKCU "${RUN_KEY}" "${RUN_VALUE}"
-  ${If} $0 != ""
-    ${UnStrStr} $1 $0 "$INSTDIR\"
-    ${If} $1 != ""
-      DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
-    ${EndIf}
+  ${UnStrStr} $1 $0 "$INSTDIR\"
+  ${If} $0 == ""
+  ${OrIf} $1 != ""
+    DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
   ${EndIf}
   Delete "$SMPROGRAMS\${APP}.lnk"
   ; Only the files this installer put there: the folder may hold the user's own.

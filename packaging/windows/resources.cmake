@@ -42,3 +42,16 @@ function(kelvara_windows_resources target)
     OBJECT_DEPENDS "${KELVARA_WIN_ICON};${KELVARA_WIN_MANIFEST}")
   add_dependencies(${target} ${target}_icon)
 endfunction()
+
+# `cmake --build BUILD --target package_windows`: the portable zip and the
+# installer in BUILD/package (packaging/windows/make_package.sh).
+function(kelvara_windows_package target)
+  add_custom_target(package_windows
+    COMMAND bash ${KELVARA_WIN_RES_DIR}/make_package.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package
+    DEPENDS ${target}
+    USES_TERMINAL
+    COMMENT "Packing the Windows zip and installer")
+  if(TARGET app_assets)
+    add_dependencies(package_windows app_assets)
+  endif()
+endfunction()

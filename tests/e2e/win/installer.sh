@@ -49,6 +49,12 @@ write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=
 start_exe "$DIR/planet.exe"
 PLANET_PID=$EXE_PID
 wait_for_planet 450 356
+# A running planet.exe is not pulled away from under it: a silent uninstall
+# gives up (run in place with _?=, so it ends before we look).
+wine "$DIR/uninstall.exe" /S "_?=$(winepath -w "$DIR" 2>/dev/null | tr -d '\r')" \
+    >"$E2E_DIR/uninstall-running.log" 2>&1 && fail "the uninstall reported success while planet.exe ran"
+[ -f "$DIR/planet.exe" ] && [ -f "$DIR/uninstall.exe" ] || fail "files were removed while planet.exe ran"
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry went while planet.exe ran"
 stop_planet
 
 # Start at login as the program writes it, and another program's value.
@@ -70,4 +76,10 @@ wine reg add "$RUN_KEY" /v planetWidget /d '"C:\Portable\Kelvara\planet.exe"' /f
 uninstall
 [ "$(run_value)" = '"C:\Portable\Kelvara\planet.exe"' ] ||
     fail "the portable copy's Run value became: $(run_value)"
+# Switched off in the program (an empty value): removed with the program.
+install
+wine reg add "$RUN_KEY" /v planetWidget /d '' /f >/dev/null 2>&1
+[ -z "$(run_value)" ] || fail "the test could not set an empty Run value: $(run_value)"
+uninstall
+[ "$(run_value)" = absent ] || fail "the empty Run value is left"
 echo PASS
