@@ -15,19 +15,19 @@ namespace {
 
 std::string utf8(const std::wstring& text) {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
     return out;
 }
 
 std::wstring textOf(HWND window) {
     wchar_t buffer[1024] = {};
     // WM_GETTEXT reads a control of another process too (GetWindowText does not).
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000,
-                        nullptr);
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer),
+                        SMTO_ABORTIFHUNG, 2000, nullptr);
     return buffer;
 }
 
@@ -47,8 +47,8 @@ void print(HWND window) {
     std::string text = utf8(textOf(window));
     for (char& c : text)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    std::printf("%s\t%s\t%ld %ld %ld %ld\t%s\n", utf8(className).c_str(), text.c_str(), r.left, r.top,
-                r.right - r.left, r.bottom - r.top, flags.c_str());
+    std::printf("%s\t%s\t%ld %ld %ld %ld\t%s\n", utf8(className).c_str(), text.c_str(), r.left,
+                r.top, r.right - r.left, r.bottom - r.top, flags.c_str());
 }
 
 BOOL CALLBACK printChild(HWND window, LPARAM) {
