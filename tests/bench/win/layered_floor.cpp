@@ -6,8 +6,9 @@
 //                                           pixels; prints the median in us
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
-#include <wincodec.h>
 #include <windows.h>
+// after windows.h
+#include <wincodec.h>
 
 #include <algorithm>
 #include <cstdio>
