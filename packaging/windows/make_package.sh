@@ -10,7 +10,7 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 
 source "$here/../../scripts/deps.sh"
-kelvara_install_missing nsis zip binutils-mingw-w64-x86-64
+kelvara_install_missing "${kelvara_packages_windows_package[@]}"
 
 app=$build/app
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
