@@ -26,11 +26,12 @@ function(kelvara_windows_resources target)
   configure_file(${KELVARA_WIN_RES_DIR}/planet.rc.in ${out}/planet.rc @ONLY)
 
   # Every size Windows asks for (small icon, Alt+Tab, Explorer views); 256 is stored as PNG.
+  # The picture may be copied in by app_assets, a target without file outputs, so
+  # the icon follows that target rather than the file.
   add_custom_command(
     OUTPUT ${KELVARA_WIN_ICON}
     COMMAND ${KELVARA_CONVERT} ${KELVARA_ICON_PNG} -background none
       -define icon:auto-resize=256,48,32,24,16 ${KELVARA_WIN_ICON}
-    DEPENDS ${KELVARA_ICON_PNG}
     COMMENT "Making planet.ico")
   add_custom_target(${target}_icon DEPENDS ${KELVARA_WIN_ICON})
   if(TARGET app_assets)
