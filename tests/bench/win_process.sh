@@ -2,11 +2,11 @@
 # planet.exe under Wine against the floor (layered_floor.exe: one layered
 # window painting the same picture with UpdateLayeredWindow): start-up to the
 # first painted frame and memory, the programs taking turns, RUNS rounds,
-# medians; then plain UpdateLayeredWindow repaints of the picture at the
-# planet's sizes for zoom 0.1, 0.5 and 1.2.
+# medians; then one repaint of the planet through UpdateLayeredWindow beside
+# a plain one of the same pixels for zoom 0.1, 0.5 and 1.2 (planet_repaint.exe).
 #
-#   tests/bench/win_process.sh [WINDOWS_BUILD_DIR]     (default: build-windows)
-#   RUNS=5 tests/bench/win_process.sh build-windows
+#   tests/bench/win_process.sh [WINDOWS_BUILD_DIR]     (default: build-win)
+#   RUNS=5 tests/bench/win_process.sh build-win
 #
 # Start-up is timed from outside, the same way for both: frame_probe (built
 # here from floor/frame_probe.cpp) watches the pixel in the middle of the
@@ -19,7 +19,7 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-build-windows}" && pwd)
+build=$(cd "${1:-build-win}" && pwd)
 runs=${RUNS:-3}
 export PLANET_EXE=$build/app/planet.exe
 floor=$build/tests/bench/win/layered_floor.exe
@@ -88,10 +88,13 @@ for name in planet floor; do
 done
 echo "(medians of $runs alternating rounds under Wine; memory 5 s after the start)"
 
-# Plain UpdateLayeredWindow of the picture at the planet's sizes: 570 px x zoom.
-echo "plain UpdateLayeredWindow, median of 200 calls:"
-for zoom in 0.1 0.5 1.2; do
-    side=$(awk -v z="$zoom" 'BEGIN {printf "%d", 570 * z + 0.5}')
-    printf '  zoom %-4s %4d px  %8s us\n' "$zoom" "$side" \
-        "$(wine "$floor" --repaint "$wine_picture" "$side" 200 2>/dev/null | tr -d '\r')"
-done
+# One repaint through UpdateLayeredWindow beside a plain one of the same pixels.
+repaint=$build/tests/bench/win/planet_repaint.exe
+if [ -f "$repaint" ]; then
+    echo "one repaint (median of 100), microseconds:"
+    printf '  %-5s %-9s %10s %10s %6s\n' zoom pixels planet plain ratio
+    wine "$repaint" "$(winepath -w "$build/app" 2>/dev/null | tr -d '\r')" 100 2>/dev/null | tr -d '\r' |
+        awk '{printf "  %-5s %-9s %10s %10s %6.2f\n", $1, $2, $3, $4, ($4 > 0 ? $3 / $4 : 0)}'
+else
+    echo "no $repaint: the repaint figures need the Win32 binder"
+fi

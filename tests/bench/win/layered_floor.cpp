@@ -1,19 +1,14 @@
 // The floor for planet.exe: one layered window that paints one picture with
 // UpdateLayeredWindow, and nothing else. win_process.sh sets planet.exe's
 // start-up time and memory against it.
-//   layered_floor PICTURE X Y SIDE          shows PICTURE scaled to SIDE px
-//   layered_floor --repaint PICTURE SIDE N  times N plain repaints of those
-//                                           pixels; prints the median in us
+//   layered_floor PICTURE X Y SIDE     shows PICTURE scaled to SIDE px
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
 // after windows.h
 #include <wincodec.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cwchar>
-#include <vector>
 
 namespace {
 
@@ -106,42 +101,20 @@ HWND makeWindow(HINSTANCE instance, int x, int y) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const bool repaint = argc == 5 && std::wcscmp(argv[1], L"--repaint") == 0;
-    if (!repaint && argc != 5) {
-        std::fprintf(stderr, "usage: layered_floor PICTURE X Y SIDE | --repaint PICTURE SIDE N\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: layered_floor PICTURE X Y SIDE\n");
         return 2;
     }
-    const wchar_t* path = argv[repaint ? 2 : 1];
-    const int side = _wtoi(argv[repaint ? 3 : 4]);
-    const int x = repaint ? 300 : _wtoi(argv[2]);
-    const int y = repaint ? 200 : _wtoi(argv[3]);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const int x = _wtoi(argv[2]), y = _wtoi(argv[3]), side = _wtoi(argv[4]);
     Picture picture;
-    if (side <= 0 || !loadPicture(path, side, picture)) {
+    if (side <= 0 || !loadPicture(argv[1], side, picture)) {
         std::fprintf(stderr, "cannot load the picture\n");
         return 1;
     }
-    HWND window = makeWindow(instance, x, y);
+    HWND window = makeWindow(GetModuleHandleW(nullptr), x, y);
     if (!window || !present(window, picture, x, y)) return 1;
     ShowWindow(window, SW_SHOWNOACTIVATE);
-
-    if (repaint) {
-        const int count = std::max(1, _wtoi(argv[4]));
-        LARGE_INTEGER frequency, t0, t1;
-        QueryPerformanceFrequency(&frequency);
-        std::vector<double> us;
-        us.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            QueryPerformanceCounter(&t0);
-            present(window, picture, x, y);
-            QueryPerformanceCounter(&t1);
-            us.push_back(double(t1.QuadPart - t0.QuadPart) * 1e6 / double(frequency.QuadPart));
-        }
-        std::nth_element(us.begin(), us.begin() + count / 2, us.end());
-        std::printf("%.1f\n", us[static_cast<size_t>(count / 2)]);
-        return 0;
-    }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     return 0;
