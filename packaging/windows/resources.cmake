@@ -1,6 +1,7 @@
 # planet.exe's resources: the icon (made from the planet's icon picture), the
 # application manifest and the version information from the project version.
-# The Windows build includes this file and calls kelvara_windows_resources(planet).
+# The Windows build includes this file and calls kelvara_windows_resources(planet),
+# which also adds the package_windows target.
 
 set(KELVARA_WIN_RES_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -42,6 +43,7 @@ function(kelvara_windows_resources target)
   set_source_files_properties(${out}/planet.rc PROPERTIES
     OBJECT_DEPENDS "${KELVARA_WIN_ICON};${KELVARA_WIN_MANIFEST}")
   add_dependencies(${target} ${target}_icon)
+  kelvara_windows_package(${target})
 endfunction()
 
 # `cmake --build BUILD --target package_windows`: the portable zip and the
