@@ -18,6 +18,8 @@ require_tools wine wineserver wineboot xsetroot flock
 # No Mono or Gecko install prompts; Wine's own messages stay out of the logs.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=$E2E_DIR/prefix
+# A first start in a fresh prefix also starts Wine's own services.
+E2E_START_SECONDS=60
 RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 
 wine_cleanup() {
