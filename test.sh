@@ -39,4 +39,29 @@ cmake --build build-asan -j"$jobs" --target unit_tests
 ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build-asan/tests/unit_tests --gtest_brief=1
 
+echo "== Windows build (MinGW-w64), its tests under Wine"
+kelvara_install_missing "${kelvara_packages_windows[@]}"
+scripts/mingw_deps.sh >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null
+cmake --build build-win -j"$jobs"
+# A prefix of our own beside the build: made once (wineboot), no Mono or Gecko
+# installers, no Wine chatter in the test logs.
+export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+(cd build-win && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build-win/ctest.log
+wineserver -k 2>/dev/null || true
+
+echo "== test counts per suite"
+kelvara_suite_counts() {
+  # "Suite.Name" counts under Suite, a plain ctest name under its first word.
+  sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.+ *(\*\*\*)?([A-Za-z]+).*/\1 \3/p' "$1" |
+    awk '{s = $1; if (index(s, ".")) sub(/[.].*/, "", s); else sub(/_.*/, "", s); n[s]++; r[s " " $2]++}
+      END {for (s in n) printf "  %-34s %4d run, %4d passed, %d skipped\n", s, n[s], r[s " Passed"], r[s " Skipped"]}' | sort
+}
+echo "Linux (build/):"; kelvara_suite_counts build/ctest.log
+echo "Windows under Wine (build-win/):"; kelvara_suite_counts build-win/ctest.log
+
 echo "All tests passed."

@@ -14,6 +14,11 @@ kelvara_packages_package=(dpkg-dev file lintian desktop-file-utils appstream)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
   sway swaybg grim foot "${kelvara_packages_package[@]}")
+# The Windows build: MinGW-w64 (posix threads), GoogleTest's source, Wine to run
+# the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
+# that scripts/mingw_deps.sh builds cairo, pixman and libpng from.
+kelvara_packages_windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+  libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make ccache)
 # The Windows packages (packaging/windows/make_package.sh) and their Wine test:
 # NSIS, zip and unzip, MinGW's strip; ImageMagick makes planet.ico.
 kelvara_packages_windows_package=(nsis zip unzip binutils-mingw-w64-x86-64 imagemagick)

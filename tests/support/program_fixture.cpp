@@ -1,11 +1,11 @@
 #include "support/program_fixture.h"
 
 #include <cairo.h>
-#include <ftw.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/mod_main.h"
@@ -35,17 +35,21 @@ const auto* g_text_caches = ::testing::AddGlobalTestEnvironment(new TextCaches);
 }  // namespace
 
 std::string makeTempDir() {
-    std::string pattern = "/tmp/kelvara-test-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
+    // Created, not just named: a folder that exists already is never taken.
+    static std::mt19937_64 random{std::random_device{}()};
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto dir = base / ("kelvara-test-" + std::to_string(random() % 1000000000));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir.generic_string();
+    }
+    throw std::runtime_error("no temporary folder could be made");
 }
 
 void removeTree(const std::string& path) {
     if (path.size() < 6) return;
-    ::nftw(
-        path.c_str(),
-        [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
-        FTW_DEPTH | FTW_PHYS);
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);  // links are removed, never followed
 }
 
 void writeSquarePng(const std::string& path, int size, unsigned argb) {
@@ -63,10 +67,10 @@ void ProgramTest::SetUp() {
     scratch_ = makeTempDir();
     config_home = scratch_ + "/config";
     app_folder = scratch_ + "/app";
-    ::mkdir(config_home.c_str(), 0700);
+    std::filesystem::create_directory(config_home);
     for (const char* dir :
          {"", "/Resources", "/Resources/images", "/resources", "/resources/sounds", "/help"}) {
-        ::mkdir((app_folder + dir).c_str(), 0755);
+        std::filesystem::create_directory(app_folder + dir);
     }
     writeSquarePng(app_folder + "/Resources/images/kelvara.png", 570, 0xff3366cc);
     writeSquarePng(app_folder + "/Resources/images/about.png", 100, 0xffffffff);
@@ -120,7 +124,7 @@ std::string ProgramTest::ini(const std::string& key) const {
 }
 
 void ProgramTest::writeIni(const std::string& key, const std::string& value) {
-    ::mkdir((config_home + "/Kelvara").c_str(), 0700);
+    std::filesystem::create_directory(config_home + "/Kelvara");
     settings::writeProfileString(settingsPath(), "Software\\Kelvara", key, value);
 }
 

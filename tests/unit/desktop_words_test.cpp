@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -127,7 +128,7 @@ TEST_F(DesktopWordsTest, LinuxHelpOpensTheWebStartPage) {
     writeIni("firstTimeRun", "false");
     start();
     const std::string page = app_folder + "/help/html/index.htm";
-    ::mkdir((app_folder + "/help/html").c_str(), 0755);
+    std::filesystem::create_directory(app_folder + "/help/html");
     std::ofstream(page) << "<html></html>";
     makeProgramPreferencesAvailable();
     planetPrefs().Controls().find("btnHelp")->dispatchClick();

@@ -4,12 +4,13 @@
 #include "toolkit/image_list.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ constexpr int kSide = 200;
 class ImageListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kelvara-images-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = kelvara::testing::makeTempDir();
         path_ = dir_ + "/disc.png";
         // A soft-edged disc on transparency: resampling shows in its edge.
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);

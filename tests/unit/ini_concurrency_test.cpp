@@ -1,3 +1,5 @@
+// Writers made by fork and killed by signals: Linux only.
+#ifndef _WIN32
 #include "settings/ini_file.h"
 
 #include <dirent.h>
@@ -202,3 +204,4 @@ TEST(IniConcurrency, CopiesReplacingAnUnopenableLockLoseNoKeys) {
 }
 
 }  // namespace
+#endif

@@ -2,10 +2,12 @@
 #include "settings/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include <tuple>
 #include <vector>
 
+#include "support/program_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +32,9 @@ using settings::readProfileString;
 using settings::writeProfileString;
 
 const char* const kSection = "Software\\Kelvara";
+#ifndef _WIN32
 constexpr uid_t kNobody = 65534;
+#endif
 
 struct ReadCase {
     const char* what;
@@ -221,9 +227,7 @@ TEST(ProfileWrite, OneBadKeyOrValueRefusesTheWholeBatch) {
 class IniFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "kelvara-ini-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = kelvara::testing::makeTempDir();
         file_ = (dir_ / "settings.ini").string();
     }
     void TearDown() override {
@@ -243,14 +247,17 @@ class IniFileTest : public ::testing::Test {
     void clearFolder() const {
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
     }
+#ifndef _WIN32
     static struct stat info(const std::string& path) {
         struct stat st {};
         EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
         return st;
     }
+#endif
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -268,8 +275,10 @@ TEST_F(IniFileTest, MissingFileReadsEmpty) {
 TEST_F(IniFileTest, WriteCreatesAPrivateFileAndReadsItBack) {
     ASSERT_TRUE(writeProfileString(file_, kSection, "PrefsFontColour", "255"));
     EXPECT_EQ(readProfileString(file_, kSection, "prefsFontColour"), "255");
+#ifndef _WIN32  // Unix modes; a Windows profile folder is private by its ACL
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+#endif
     EXPECT_EQ(get(file_), "[Software\\Kelvara]\nPrefsFontColour=255\n");
     // Only the file and its lock remain: no temporary files left behind.
     EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
@@ -278,12 +287,16 @@ TEST_F(IniFileTest, WriteCreatesAPrivateFileAndReadsItBack) {
 TEST_F(IniFileTest, RewriteKeepsModeAndOtherLines) {
     const std::string original = "; user notes \xFF\r\n[Software\\Kelvara]\r\nunhide=1\r\nx= 5\r\n";
     put(file_, original);
+#ifndef _WIN32  // Unix modes
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     ASSERT_TRUE(writeProfileString(file_, kSection, "unhide", std::nullopt));
     EXPECT_EQ(get(file_), "; user notes \xFF\r\n[Software\\Kelvara]\r\nx= 5\r\n");
     EXPECT_EQ(readProfileString(file_, kSection, "unhide"), "");
+#ifndef _WIN32
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST_F(IniFileTest, EachReadSeesTheLatestFile) {
@@ -293,6 +306,7 @@ TEST_F(IniFileTest, EachReadSeesTheLatestFile) {
     EXPECT_EQ(readProfileString(file_, "s", "k"), "2");
 }
 
+#ifndef _WIN32  // symlinks, folder modes and fork are Unix facts
 TEST_F(IniFileTest, WritesThroughASymlink) {
     fs::create_directory(dir_ / "real");
     const std::string real = (dir_ / "real" / "settings.ini").string();
@@ -328,6 +342,8 @@ TEST_F(IniFileTest, FailedWriteLeavesTheOriginalIntact) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
 
+#endif
+
 TEST_F(IniFileTest, WriteToAMissingFolderFails) {
     EXPECT_FALSE(writeProfileString((dir_ / "missing" / "settings.ini").string(), "s", "k", "1"));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
@@ -355,6 +371,7 @@ TEST_F(IniFileTest, HugeValueLineIsTrimmed) {
     EXPECT_EQ(readProfileString(file_, kSection, "k"), "v");
 }
 
+#ifndef _WIN32  // fork, inodes and inotify are Linux facts
 // Runs body in a child process, as nobody when asked (and running as root); true
 // when body returned true.
 bool inChild(bool asNobody, const std::function<bool()>& body) {
@@ -464,6 +481,8 @@ TEST_F(IniFileTest, ABatchIsOneReadModifyWrite) {
     EXPECT_EQ(get(file_), expected);
 }
 
+#endif
+
 TEST_F(IniFileTest, StaleTemporariesGoUnderTheLock) {
     put(file_, "[s]\nk=1\n");
     const std::vector<std::string> stale = {".settings.ini.Ab3xYz", ".settings.ini.000000"};
@@ -494,6 +513,15 @@ struct ReadOnlyCase {
 
 TEST_F(IniFileTest, AFileTheWriterMayNotWriteStaysAsItIs) {
     using P = fs::perms;
+#ifdef _WIN32  // the read-only attribute, shown as these modes
+    const P readOnly = P::owner_read | P::group_read | P::others_read;
+    const std::vector<ReadOnlyCase> cases = {
+        {"read-only", readOnly, "2", false},
+        {"read-only, same value", readOnly, "1", true},
+        {"writable (control)", readOnly | P::owner_write | P::group_write | P::others_write, "2",
+         true},
+    };
+#else
     const std::vector<ReadOnlyCase> cases = {
         {"0444", P::owner_read | P::group_read | P::others_read, "2", false},
         {"0400", P::owner_read, "2", false},
@@ -501,6 +529,7 @@ TEST_F(IniFileTest, AFileTheWriterMayNotWriteStaysAsItIs) {
         {"0644 (control)", P::owner_read | P::owner_write | P::group_read | P::others_read, "2",
          true},
     };
+#endif
     const std::string before = "[s]\nk=1\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -516,6 +545,7 @@ TEST_F(IniFileTest, AFileTheWriterMayNotWriteStaysAsItIs) {
     }
 }
 
+#ifndef _WIN32  // owners, root and fork are Unix facts
 TEST_F(IniFileTest, AnotherUsersFileIsNotReplacedBehindTheirBack) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
     // The folder is nobody's, so rename() would succeed; the file is root's.
@@ -564,6 +594,8 @@ TEST_F(IniFileTest, ARootWriteKeepsTheUsersOwnership) {
     }
 }
 
+#endif
+
 TEST_F(IniFileTest, Utf16FilesAreNeitherReadNorWritten) {
     auto utf16 = [](const std::string& ascii, bool bigEndian) {
         std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -588,6 +620,7 @@ TEST_F(IniFileTest, Utf16FilesAreNeitherReadNorWritten) {
     }
 }
 
+#ifndef _WIN32  // owners, modes and symlinks make the unopenable lock on Linux
 // A lock file the writer cannot open (root's 0600 file left by an old sudo run, a
 // symlink) must not stop every write for ever: in the writer's own folder it is
 // replaced by a lock of the writer's, and the write then goes through the lock.
@@ -644,6 +677,8 @@ TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
     }
 }
 
+#endif
+
 // A folder cannot be replaced by a file: the write fails and says why.
 TEST_F(IniFileTest, ALockNameHeldByAFolderStopsTheWrite) {
     put(file_, "[s]\nk=1\n");
@@ -657,6 +692,7 @@ TEST_F(IniFileTest, ALockNameHeldByAFolderStopsTheWrite) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
 
+#ifndef _WIN32  // owners and root are Unix facts
 // In a folder that is not the writer's the lock is not the writer's to replace:
 // the write fails rather than going ahead without the lock.
 TEST_F(IniFileTest, AnUnopenableLockElsewhereStopsTheWrite) {
@@ -675,5 +711,7 @@ TEST_F(IniFileTest, AnUnopenableLockElsewhereStopsTheWrite) {
     EXPECT_EQ(info(file_ + ".lock").st_uid, 0u);
     EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
+
+#endif
 
 }  // namespace

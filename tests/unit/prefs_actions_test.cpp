@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,7 +31,7 @@ class PrefsActionsTest : public ProgramTest {
         ProgramTest::SetUp();
         startWith({});
         folder = app_folder + "/picked";
-        ::mkdir(folder.c_str(), 0755);
+        std::filesystem::create_directory(folder);
         // Start from an unchanged window.
         click("btnSave");
     }
@@ -145,10 +146,11 @@ TEST_F(PrefsActionsTest, ANameThatExistsButCannotBeUsedIsReported) {
         std::string name;
         std::string why;
     };
-    std::vector<Case> cases = {{"a folder", " is a folder."},
-                               {"a broken link", " cannot be read."},
-                               {"a pipe", " cannot be read."}};
-    ::mkdir((folder + "/a folder").c_str(), 0755);
+    std::vector<Case> cases = {{"a folder", " is a folder."}};
+    std::filesystem::create_directory(folder + "/a folder");
+#ifndef _WIN32  // links, pipes and mode 0 are Unix files
+    cases.push_back({"a broken link", " cannot be read."});
+    cases.push_back({"a pipe", " cannot be read."});
     ASSERT_EQ(::symlink("nowhere", (folder + "/a broken link").c_str()), 0);
     ASSERT_EQ(::mkfifo((folder + "/a pipe").c_str(), 0600), 0);
     if (::geteuid() != 0) {  // root reads any mode
@@ -156,6 +158,7 @@ TEST_F(PrefsActionsTest, ANameThatExistsButCannotBeUsedIsReported) {
         ::chmod((folder + "/unreadable").c_str(), 0);
         cases.push_back({"unreadable", " cannot be read."});
     }
+#endif
     for (const auto& c : cases) {
         const std::string path = folder + "/" + c.name;
         services.dialogs.shown.clear();
@@ -165,10 +168,12 @@ TEST_F(PrefsActionsTest, ANameThatExistsButCannotBeUsedIsReported) {
         EXPECT_EQ(prompts(),
                   std::vector<std::string>{"The chosen file cannot be used: " + path + c.why});
     }
+#ifndef _WIN32
     struct stat st {};
     ASSERT_EQ(::lstat((folder + "/a broken link").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_NE(::stat((folder + "/nowhere").c_str(), &st), 0);  // the link made nothing
+#endif
 }
 
 TEST_F(PrefsActionsTest, HelpDebugInfoAndTheGitHubLink) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -608,7 +609,7 @@ TEST_F(PrefsTest, AboutTextIsReadAsUtf8OrWindows1252) {
     EXPECT_TRUE(prompts().empty());
 
     // The About panel reads resources/txt/about.txt at load.
-    ::mkdir((app_folder + "/resources/txt").c_str(), 0755);
+    std::filesystem::create_directory(app_folder + "/resources/txt");
     std::ofstream(app_folder + "/resources/txt/about.txt") << "About this planet.";
     unloadAllForms(false);
     startWith({});

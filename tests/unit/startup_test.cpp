@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,7 @@
 #include "settings/module_state.h"
 #include "settings/profile.h"
 #include "support/program_fixture.h"
+#include "support/scoped_env.h"
 #include "toolkit/headless/headless_backend.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
@@ -65,21 +67,27 @@ TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
     }, file{};
     ASSERT_EQ(::stat((config_home + "/Kelvara").c_str(), &dir), 0);
     ASSERT_EQ(::stat(settingsPath().c_str(), &file), 0);
+#ifndef _WIN32  // Unix modes; a Windows profile folder is private by its ACL
     EXPECT_EQ(dir.st_mode & 0777, 0700u);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
+#endif
     EXPECT_EQ(state().settingsFile, settingsPath());
     // The preferences window opened by step 13 writes its scheme and the tab it shows.
     EXPECT_EQ(fileText(), kFirstRunFile);
 }
 
+#ifndef _WIN32  // XDG_CONFIG_HOME chooses the settings root on Linux only
 TEST_F(ProgramTest, MissingConfigHomeParentIsCreated) {
     const std::string nested = config_home + "/a/b";
-    ::setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
+    const kelvara::testing::ScopedEnv home("XDG_CONFIG_HOME", nested);
     start();
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(state().settingsFile, nested + "/Kelvara/settings.ini");
 }
 
+#endif
+
+#ifndef _WIN32  // letter case tells file names apart on Linux, not on Windows
 // A folder or file of the same name in other letter case is another file on this
 // system: the settings live at the exact path, which is the one tested, read and
 // written, and the look-alike is left alone.
@@ -113,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair<std::string, std::string>{"Kelvara", "Settings.ini"},
                       std::pair<std::string, std::string>{"KELVARA", "SETTINGS.INI"}));
 
+#endif
+
+#ifndef _WIN32  // sudo, owners and groups are Unix facts
 // The program run once through sudo must not hand the user's settings to root.
 TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to start as root for another user";
@@ -129,6 +140,7 @@ TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
         EXPECT_EQ(st.st_gid, kNobody) << path;
     }
 }
+#endif
 
 TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {
     writeIni("firstTimeRun", "True");
@@ -225,14 +237,14 @@ TEST_F(ProgramTest, PicturesAreFoundWithoutRegardToLetterCase) {
 // A settings path taken by a folder can hold no settings: the start says so
 // once, like a file that cannot be created, instead of every Save failing unexplained.
 TEST_F(ProgramTest, ASettingsFileThatIsAFolderIsReportedAtStart) {
-    ::mkdir((config_home + "/Kelvara").c_str(), 0700);
-    ::mkdir(settingsPath().c_str(), 0700);
+    std::filesystem::create_directories(settingsPath());
     start();
     EXPECT_EQ(prompts(), std::vector<std::string>{"Error 75 (Path/File access error) in procedure "
                                                   "getToolSettingsFile of Module modMain"});
     EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
 }
 
+#ifndef _WIN32  // the unopenable lock is a dangling symlink, a Unix file
 // A lock file the user cannot open must not stop the settings from being saved:
 // it is replaced with the user's own and the user is told, once.
 TEST_F(ProgramTest, AnUnopenableLockIsReplacedAndTheUserTold) {
@@ -250,6 +262,7 @@ TEST_F(ProgramTest, AnUnopenableLockIsReplacedAndTheUserTold) {
     EXPECT_EQ(ini("gaugeSize"), "30");
     EXPECT_EQ(prompts().size(), 1u);
 }
+#endif
 
 // On a HiDPI screen the About card is drawn from its copy with twice the
 // pixels; its size and every smaller drawing stay those of the plain card.

@@ -11,6 +11,7 @@
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
+#include "support/scoped_env.h"
 #include "toolkit/geometry.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
@@ -160,8 +161,8 @@ TEST_F(FormInputTest, DoubleClickRunsNothingWhileFunctionsAreOff) {
 }
 
 TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
-    ::setenv("USERPROFILE", "/home/ann", 1);
-    ::setenv("SYSTEMROOT", "/sys/root", 1);
+    const kelvara::testing::ScopedEnv profile("USERPROFILE", "/home/ann");
+    const kelvara::testing::ScopedEnv root("SYSTEMROOT", "/sys/root");
     const struct {
         const char* command;
         const char* run;  // nullptr: nothing runs
@@ -184,8 +185,6 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
         EXPECT_EQ(services.shell.calls[0].verb, "runas");
         EXPECT_EQ(services.shell.calls[0].file, c.run);
     }
-    ::unsetenv("USERPROFILE");
-    ::unsetenv("SYSTEMROOT");
 }
 
 TEST_F(FormInputTest, EmptyCommandIgnoresShiftToo) {

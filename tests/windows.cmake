@@ -1,0 +1,18 @@
+# The headless suite as one Windows program, run under Wine by ctest
+# (CMAKE_CROSSCOMPILING_EMULATOR). Tests of Linux facts are kept out of it
+# inside their files (#ifndef _WIN32) or have a Windows twin.
+file(GLOB KELVARA_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp render/*.cpp support/*.cpp)
+# The asset files are made and checked (with GdkPixbuf) by the Linux build; the
+# Windows application folder copies them.
+list(REMOVE_ITEM KELVARA_UNIT_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/unit/assets_test.cpp)
+add_executable(unit_tests ${KELVARA_UNIT_TESTS})
+target_link_libraries(unit_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
+target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(unit_tests PRIVATE
+  KELVARA_APP_DIR="${KELVARA_APP_DIR}"
+  KELVARA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+  KELVARA_HELP_SOURCES="${PROJECT_SOURCE_DIR}/assets/help")
+add_dependencies(unit_tests app_assets)
+# Listed when ctest runs, not at build time: listing needs Wine and its prefix.
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
