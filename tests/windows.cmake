@@ -16,3 +16,13 @@ add_dependencies(unit_tests app_assets)
 # Listed when ctest runs, not at build time: listing needs Wine and its prefix.
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# The Win32 binder on real windows: needs an X display for Wine.
+file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
+if(KELVARA_WIN32_BINDER_TESTS)
+  add_executable(win32_binder_tests ${KELVARA_WIN32_BINDER_TESTS})
+  target_link_libraries(win32_binder_tests PRIVATE kelvara_core GTest::gtest GTest::gtest_main)
+  target_include_directories(win32_binder_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(win32_binder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endif()

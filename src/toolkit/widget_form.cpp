@@ -138,6 +138,18 @@ void WidgetForm::paint(cairo_t* cr, int origin_x, int origin_y) {
     cairo_restore(cr);
 }
 
+std::optional<Rect> WidgetForm::paintedBounds() const {
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const PaintedImage& p : painted_) {
+        x0 = std::min(x0, std::max(0, p.device.x));
+        y0 = std::min(y0, std::max(0, p.device.y));
+        x1 = std::max(x1, std::min(width_, p.device.x + p.device.width));
+        y1 = std::max(y1, std::min(height_, p.device.y + p.device.height));
+    }
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 std::vector<AlphaRun> WidgetForm::opaqueRuns() {
     std::vector<AlphaRun> runs;
     for (const PaintedImage& p : painted_) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ class WidgetForm {
     // or the widget under the pointer.
     void paint(cairo_t* cr, int origin_x = 0, int origin_y = 0);
     const std::vector<PaintedImage>& paintedImages() const { return painted_; }
+    // The box around the pictures of the last paint, within the form; nothing
+    // when it drew none (a hidden planet). Native windows cover only this.
+    std::optional<Rect> paintedBounds() const;
     // Non-transparent pixel runs of the last paint, in form pixels (input shape).
     std::vector<AlphaRun> opaqueRuns();
     void dispatchMouseDown(int button, int shift, double x, double y);

@@ -13,6 +13,8 @@
 #include "support/program_fixture.h"
 #include "support/scoped_env.h"
 #include "toolkit/geometry.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/widget_form.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -261,6 +263,54 @@ TEST_F(FormInputTest, PaintingFromAnOriginKeepsFormPixels) {
         cairo_surface_destroy(part.surface);
     }
     cairo_surface_destroy(whole.surface);
+}
+
+// A widget painting one picture where it is told.
+struct PictureWidget : tk::WidgetClass {
+    tk::WidgetBase base;
+    double x = 0, y = 0;
+    PictureWidget() {
+        base.on_paint = [this](tk::DrawContext& cc, double, double, double, double) {
+            cc.RenderSurfaceContent("dot", x, y, 0, 0, 0, 1);
+        };
+    }
+    tk::WidgetBase& Widget() override { return base; }
+};
+
+// Native windows are fitted to this box: a picture reaching past the form is
+// cut at its edge, and a paint that drew nothing gives no box at all.
+TEST(WidgetFormPaintedBounds, BoxAroundThePicturesWithinTheForm) {
+    tk::HeadlessBackend backend;
+    tk::ImageList images;
+    cairo_surface_t* dot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 10);
+    images.AddSurface("dot", dot);
+    cairo_surface_destroy(dot);
+    tk::WidgetForm form(backend, images, "bounds", 100, 80);
+    auto* a = form.Widgets().Add(std::make_unique<PictureWidget>(), "a", 0, 0, 100, 80);
+    auto* b = form.Widgets().Add(std::make_unique<PictureWidget>(), "b", 0, 0, 100, 80);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    auto paintedBox = [&] {
+        cairo_t* cr = cairo_create(target);
+        form.paint(cr);
+        cairo_destroy(cr);
+        return form.paintedBounds();
+    };
+    const struct {
+        double ax, ay, bx, by;
+        tk::Rect box;
+    } cases[] = {
+        {10, 5, 10, 5, {10, 5, 20, 10}},
+        {10, 5, 50, 40, {10, 5, 60, 45}},
+        {-5, -3, 90, 75, {0, 0, 100, 80}},
+    };
+    for (const auto& c : cases) {
+        a->x = c.ax, a->y = c.ay, b->x = c.bx, b->y = c.by;
+        EXPECT_EQ(paintedBox(), std::optional<tk::Rect>(c.box)) << c.ax << "," << c.bx;
+    }
+    a->base.Visible(false);
+    b->base.Visible(false);
+    EXPECT_EQ(paintedBox(), std::nullopt);
+    cairo_surface_destroy(target);
 }
 
 }  // namespace

@@ -124,16 +124,10 @@ gtk::RootBackground& GtkFormPeer::background() {
 }
 
 bool GtkFormPeer::fitToPaintedBounds() {
-    int x0 = form_.Width(), y0 = form_.Height(), x1 = 0, y1 = 0;
-    for (const PaintedImage& p : form_.paintedImages()) {
-        x0 = std::min(x0, std::max(0, p.device.x));
-        y0 = std::min(y0, std::max(0, p.device.y));
-        x1 = std::max(x1, std::min(form_.Width(), p.device.x + p.device.width));
-        y1 = std::max(y1, std::min(form_.Height(), p.device.y + p.device.height));
-    }
+    const std::optional<Rect> bounds = form_.paintedBounds();
     // Nothing painted (a hidden planet): the window keeps its place and size.
-    if (x1 <= x0 || y1 <= y0) return false;
-    Rect painted{x0, y0, x1 - x0, y1 - y0};
+    if (!bounds) return false;
+    const Rect painted = *bounds;
     sized_ = true;
     if (painted == bounds_) return false;
     bounds_ = painted;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/forms/palette.h"
+
 namespace tk {
 class Control;
 class Window;
@@ -17,21 +19,8 @@ inline constexpr const char* kFormsClass = "kelvara-forms";
 // minimum heights.
 void installCompactStyle();
 
-// The colours every control of a window is drawn with, all taken from the
-// window's own back colour, so a desktop theme's text colour never lands on
-// our background (nor ours on the theme's). RGB as 0xRRGGBB.
-struct Palette {
-    std::uint32_t face;        // window, buttons, labels, check boxes
-    std::uint32_t text;        // on face
-    std::uint32_t field;       // text boxes, lists, check marks' boxes
-    std::uint32_t field_text;  // on field
-    std::uint32_t border;
-    std::uint32_t disabled_text;
-    std::uint32_t highlight;  // selections, links, the focus ring
-    std::uint32_t highlight_text;
-};
-// A window keeping the system button face takes the light classic face.
-Palette paletteFor(std::int32_t window_colour);
+using tk::Palette;
+using tk::paletteFor;
 // "rgb(r,g,b)".
 std::string cssColour(std::uint32_t rgb);
 // Every control kind under scope (a CSS selector) in the palette's colours,

@@ -1,0 +1,76 @@
+// The program's entry on Windows: the Win32 toolkit driver and the Windows
+// services, then the start-up unit.
+#include "toolkit/win32/windows_api.h"
+
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "app/mod_main.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+#include "platform/windows/wide.h"
+#include "platform/windows/windows_services.h"
+#include "platform/windows/windows_system_theme.h"
+#include "prefs/planet_prefs.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/win32_backend.h"
+
+namespace {
+
+std::string executableFolder() {
+    // Long paths: grow the buffer until the whole name fits.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return ".";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const auto slash = path.find_last_of(L"\\/");
+    return platform::fromWide(slash == std::wstring::npos ? L"." : path.substr(0, slash));
+}
+
+// The words of the command line in UTF-8, the program's path first.
+void takeCommandLine() {
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> utf8;
+    for (int i = 0; i < count; ++i) utf8.push_back(platform::fromWide(words[i]));
+    if (words) LocalFree(words);
+    std::vector<char*> argv;
+    for (std::string& word : utf8) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    platform::setCommandLine(int(utf8.size()), argv.data());
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::setAppFolder(executableFolder());
+    takeCommandLine();
+
+    // Kept for the life of the process: models may outlive wWinMain's locals
+    // when the process ends from inside a handler.
+    static platform::WindowsServices services;
+    services.install();
+    static platform::WindowsSystemTheme systemTheme;
+    static platform::WindowsFontDialog fontDialog;
+    platform::installThemeServices(&systemTheme, &fontDialog);
+    static tk::Win32Backend backend;
+    static tk::Toolkit toolkit(backend);
+    tk::installToolkit(&toolkit);
+    backend.on_session_end = [] {
+        kelvara::writePendingPrefsSettings();
+        services.process.endProcess();
+    };
+
+    kelvara::Main();
+    // Main returns when the loop has ended; end as a quit does.
+    services.process.endProcess();
+    return 0;
+}
