@@ -1,15 +1,10 @@
 // The preferences window's buttons, the GitHub link and the two file pickers.
 #include "prefs/prefs_actions.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "menu/menu_form.h"
 #include "menu/web_pages.h"
 #include "platform/error_box.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "prefs/planet_prefs.h"
@@ -30,9 +25,10 @@ int msgBox(const std::string& prompt, int style) {
 }  // namespace
 
 std::string fGetDirectory(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    std::size_t slash = path.size();
+    while (slash > 0 && !platform::isPathSeparator(path[slash - 1])) --slash;
+    if (slash == 0) return "";
+    return slash == 1 ? path.substr(0, 1) : path.substr(0, slash - 1);
 }
 
 std::string pickerStartFolder(const std::string& current) {
@@ -54,14 +50,16 @@ void selectFileTarget(const std::string& current, std::string& chosen) {
 }
 
 bool createEmptyFile(const std::string& path) {
-    // O_EXCL: a file that exists, readable or not, stays exactly as it is.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
-        throw text::pathFileAccessError();
+    // A file that exists, readable or not, stays exactly as it is.
+    switch (platform::createEmptyFile(path)) {
+        case platform::Create::Created:
+            return true;
+        case platform::Create::Exists:
+            return false;
+        case platform::Create::Failed:
+            break;
     }
-    ::close(fd);
-    return true;
+    throw text::pathFileAccessError();
 }
 
 void PlanetPrefs::connectActions() {
@@ -99,8 +97,7 @@ void PlanetPrefs::pickFileInto(const char* box, const char* procedure) {
         using namespace platform::msgbox;
         // Only a name that is free can be created: a folder, an unreadable file or
         // a broken link there is reported instead of offered and then left undone.
-        struct stat st {};
-        if (::lstat(chosen.c_str(), &st) == 0 || errno != ENOENT) {
+        if (platform::nameTaken(chosen)) {
             const std::string why = fDirExists(chosen) ? " is a folder." : " cannot be read.";
             msgBox("The chosen file cannot be used: " + chosen + why, kOkOnly | kExclamation);
             return;

@@ -1,24 +1,11 @@
 #include "settings/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <climits>
 #include <utility>
 #include <vector>
 
-#include "platform/file_replace.h"
-
 namespace settings {
 namespace {
-
-// Larger files are refused rather than half read or half rewritten: a settings file
-// is a few kilobytes, and a write must never drop the tail of what is there.
-constexpr off_t kMaxFileSize = 512L * 1024 * 1024;
 
 // What the classic functions trim around names and values: besides space and tab,
 // the CR of a "\r\r\n" line end, VT, FF and the ^Z that ends old DOS files.
@@ -280,299 +267,58 @@ std::string profileTextAfterWrite(std::string_view content, std::string_view sec
 
 namespace {
 
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(Fd&& other) noexcept : fd_(other.release()) {}
-    Fd& operator=(Fd&&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
-
-enum class Load { Ok, Missing, Failed };
-
 std::atomic<std::size_t> g_reads{0};
 
-// Reads a whole regular file; FIFOs, devices and folders are refused without blocking.
-Load loadFile(const std::string& path, std::string& out, struct stat* info) {
-    out.clear();
+platform::Load loadFile(const std::string& path, std::string& out) {
     g_reads.fetch_add(1, std::memory_order_relaxed);
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) return errno == ENOENT ? Load::Missing : Load::Failed;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
-        return Load::Failed;
-    }
-    if (info) *info = st;
-    out.resize(static_cast<std::size_t>(st.st_size) + 1);  // +1 notices growth
-    std::size_t used = 0;
-    for (;;) {
-        if (used == out.size()) {
-            if (out.size() > static_cast<std::size_t>(kMaxFileSize)) return Load::Failed;
-            out.resize(out.size() * 2);
-        }
-        ssize_t n = ::read(fd.get(), out.data() + used, out.size() - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Load::Failed;
-        if (n == 0) break;
-        used += static_cast<std::size_t>(n);
-    }
-    out.resize(used);
-    return Load::Ok;
+    return platform::loadWholeFile(path, out);
 }
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
-// A settings file that is a symlink (dotfile managers) is written through, so the
-// link survives the rename. A dangling link names the file to create.
-std::string resolveLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::string target(PATH_MAX, '\0');
-        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
-        target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
-    }
-    return path;
-}
-
-// Who a written file belongs to. A replaced file keeps its owner, group and mode.
-// A new file is the writer's as created, except that root (the program run through
-// sudo once) gives it to the folder's owner: the user's settings must never become
-// root's.
-struct Ownership {
-    bool keep = false;  // false: leave owner and group as created
-    uid_t uid = 0;
-    gid_t gid = 0;
-    mode_t mode = 0600;
-};
-
-Ownership ownershipOf(const struct stat& st) {
-    return {true, st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
-}
-
-Ownership newFileOwnership(const std::string& folder) {
-    struct stat st {};
-    if (::geteuid() == 0 && ::stat(folder.c_str(), &st) == 0) {
-        return {true, st.st_uid, st.st_gid};
-    }
-    return {};
-}
-
-// Gives fd to owner. A group that cannot be kept only matters when it has access.
-bool takeOwnership(int fd, const Ownership& owner) {
-    if (!owner.keep) return true;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    if (st.st_uid == owner.uid && st.st_gid == owner.gid) return true;
-    if (::fchown(fd, owner.uid, owner.gid) == 0) return true;
-    return st.st_uid == owner.uid && (owner.mode & 070) == 0;
-}
-
-// A file may be replaced only where it could be written in place: rename would
-// otherwise override a read-only file. No write bit at all means read-only for root
-// too, as the classic read-only attribute does.
-bool mayWrite(const std::string& path, const struct stat& st) {
-    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// Temporary file beside the target, fsync, rename over it, fsync the folder. On any
-// failure the temporary file goes and the target is untouched.
-bool replaceFile(const std::string& target, std::string_view content, const Ownership& owner) {
-    const std::string folder = folderOf(target);
-    std::string temp = folder + "/." + baseOf(target) + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) return false;
-    bool ok = takeOwnership(fd.get(), owner) && ::fchmod(fd.get(), owner.mode) == 0 &&
-              platform::writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 &&
-              ::close(fd.release()) == 0 && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());  // the rename is done; this only hardens it
-    return true;
-}
-
-// An existing lock file, read-write when the writer may (flock needs no more
-// than read access); -1 with errno set otherwise.
-int openExistingLock(const std::string& lockPath) {
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0 || errno != EACCES) return fd;
-    return ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-}
-
-// A lock file the writer cannot open (another user's 0600 file, a symlink) would
-// block every write for ever. In the writer's own folder it is replaced, atomically,
-// by a new lock of the writer's; elsewhere it is left alone and the write fails.
-// Replacements hold the folder's own flock and happen only while the name still
-// holds an unopenable file: a copy that replaced it first may already hold its lock.
-// False when it may not or could not be replaced; replaced tells whether it was.
-bool replaceLockFile(const std::string& lockPath, bool& replaced) {
-    replaced = false;
-    const std::string folder = folderOf(lockPath);
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat st {};
-    if (dir.get() < 0 || ::fstat(dir.get(), &st) != 0 ||
-        (st.st_uid != ::geteuid() && ::geteuid() != 0)) {
-        return false;
-    }
-    while (::flock(dir.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
-    }
-    Fd probe(openExistingLock(lockPath));
-    if (probe.get() >= 0 || errno == ENOENT) return true;
-    std::string temp = folder + "/." + baseOf(lockPath) + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) return false;
-    replaced = takeOwnership(fd.get(), newFileOwnership(folder)) && ::fchmod(fd.get(), 0600) == 0 &&
-               ::rename(temp.c_str(), lockPath.c_str()) == 0;
-    if (!replaced) ::unlink(temp.c_str());
-    return replaced;
-}
-
-// The lock file, opened or created. A lock file root creates goes to the folder's
-// owner like a new settings file, or the user could never take the lock again.
-Fd openLockFile(const std::string& lockPath, WriteReport* report) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = openExistingLock(lockPath);
-        if (fd >= 0) return Fd(fd);
-        if (errno != ENOENT) {
-            bool replaced = false;
-            const bool usable = replaceLockFile(lockPath, replaced);
-            if (report && (replaced || !usable)) {
-                report->lockUnopenable = true;
-                report->lockReplaced = replaced;
-            }
-            if (!usable) return Fd();
-            continue;
-        }
-        fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) {
-            const Ownership owner = newFileOwnership(folderOf(lockPath));
-            if (!takeOwnership(fd, owner)) {
-                ::close(fd);
-                ::unlink(lockPath.c_str());
-                return Fd();
-            }
-            return Fd(fd);
-        }
-        if (errno != EEXIST) return Fd();  // lost a race with another creator: open theirs
-    }
-    return Fd();
-}
-
-// The lock lives in "<file>.lock" beside the file: the file itself is replaced by
-// each write, so a lock on it would guard an inode nobody else opens. The program
-// never removes it, but an unopenable one is replaced, so a lock is held only once
-// it is still the file at that name (another writer may have replaced it meanwhile).
-Fd lockFor(const std::string& target, WriteReport* report) {
-    const std::string lockPath = target + ".lock";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        Fd lock = openLockFile(lockPath, report);
-        if (lock.get() < 0) return lock;
-        while (::flock(lock.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) return Fd();
-        }
-        struct stat held {
-        }, named{};
-        if (::fstat(lock.get(), &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-            return lock;
-        }
-    }
-    return Fd();
-}
-
-enum class Outcome { Unchanged, Changed, Refused };
 
 // content edited by writes into updated.
-Outcome edit(std::string_view content, std::string_view section,
-             std::span<const ProfileWrite> writes, std::string& updated) {
+platform::Edit edit(std::string_view content, std::string_view section,
+                    std::span<const ProfileWrite> writes, std::string& updated) {
     auto text = profileTextAfterWrites(content, section, writes);
-    if (!text) return Outcome::Refused;
-    if (*text == content) return Outcome::Unchanged;
+    if (!text) return platform::Edit::Refused;
+    if (*text == content) return platform::Edit::Unchanged;
     updated = std::move(*text);
-    return Outcome::Changed;
+    return platform::Edit::Changed;
 }
 
 bool writeBatch(const std::string& path, std::string_view section,
                 std::span<const ProfileWrite> writes, WriteReport* report) {
-    if (!writableBatch(section, writes)) return false;
-    const std::string target = resolveLinks(path);
+    if (path.empty() || !writableBatch(section, writes)) return false;
+    const std::string target = platform::writeTarget(path);
     std::string content;
     std::string updated;
     // Without the lock first. Writers replace the file whole, so this read is one
     // complete version; if the keys already hold these texts in it, the write is
     // done as of that moment and a later writer simply comes after it. A missing
     // file is a version too (deleting a key from it changes nothing).
-    if (loadFile(target, content, nullptr) != Load::Failed) {
-        const Outcome outcome = edit(content, section, writes, updated);
-        if (outcome != Outcome::Changed) return outcome == Outcome::Unchanged;
+    if (loadFile(target, content) != platform::Load::Failed) {
+        const platform::Edit outcome = edit(content, section, writes, updated);
+        if (outcome != platform::Edit::Changed) return outcome == platform::Edit::Unchanged;
     }
-    if (report) report->lockPath = target + ".lock";
-    Fd lock = lockFor(target, report);
-    if (lock.get() < 0) return false;
-    // Under the lock: a temporary file left now belongs to a writer that was killed.
-    platform::removeStaleTemporaries(folderOf(target), baseOf(target));
-    struct stat st {};
-    const Load loaded = loadFile(target, content, &st);
-    if (loaded == Load::Failed) return false;
-    if (loaded == Load::Ok && !mayWrite(target, st)) return false;
-    const Outcome outcome = edit(content, section, writes, updated);
-    if (outcome != Outcome::Changed) return outcome == Outcome::Unchanged;
-    const Ownership owner =
-        loaded == Load::Ok ? ownershipOf(st) : newFileOwnership(folderOf(target));
-    return replaceFile(target, updated, owner);
+    return platform::rewriteLocked(
+        target,
+        [&](std::string_view current, std::string& result) {
+            g_reads.fetch_add(1, std::memory_order_relaxed);
+            return edit(current, section, writes, result);
+        },
+        report);
 }
 
 }  // namespace
 
 bool createSettingsFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0700) != 0) return errno == EEXIST;
-    Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
-    return dir.get() >= 0 && takeOwnership(dir.get(), newFileOwnership(folderOf(path)));
+    return platform::createPrivateFolder(path);
 }
 
 bool createEmptySettingsFile(const std::string& path) {
-    // O_EXCL: a file that exists but cannot be opened is never truncated.
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (fd.get() < 0) {
-        if (errno != EEXIST) return false;
-        // A folder (or pipe, device) of that name can never hold the settings. A
-        // dangling symlink names the file the first write creates.
-        struct stat st {};
-        return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
-    }
-    return takeOwnership(fd.get(), newFileOwnership(folderOf(path)));
+    return platform::createPrivateEmptyFile(path);
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    auto ns = [](const timespec& t) {
-        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-    };
-    return FileStamp{static_cast<unsigned long long>(st.st_dev),
-                     static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
-                     ns(st.st_mtim), ns(st.st_ctim)};
+    return platform::fileStamp(path);
 }
 
 std::size_t fileReadCount() {
@@ -583,7 +329,7 @@ std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key) {
     try {
         std::string content;
-        if (loadFile(path, content, nullptr) != Load::Ok) return "";
+        if (loadFile(path, content) != platform::Load::Ok) return "";
         return profileValueFromText(content, section, key);
     } catch (...) {  // out of memory: a missing value, like any unreadable file
         return "";

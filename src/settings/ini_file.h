@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 // A private-profile (INI) file with the classic profile functions' semantics:
 // case-insensitive section and key names, blanks around values dropped and one pair
 // of matching quotes stripped on read, values truncated to 499 characters, ""
@@ -34,11 +36,7 @@ struct ProfileWrite {
 };
 
 // What a write met beside its result, for the caller to tell the user.
-struct WriteReport {
-    std::string lockPath;
-    bool lockUnopenable = false;  // the lock file existed but could not be opened
-    bool lockReplaced = false;    // ... and was replaced by one of the writer's own
-};
+using WriteReport = platform::LockReport;
 
 // Pure parsing, shared by the file functions, the fuzzer and the benchmarks.
 std::string profileValueFromText(std::string_view content, std::string_view section,
@@ -79,12 +77,7 @@ bool writeProfileStrings(const std::string& path, std::string_view section,
 
 // A file's identity and version as its metadata gives them: a replacement
 // renamed in, an edit in place and a removal each change it. One stat, no read.
-struct FileStamp {
-    unsigned long long device = 0, inode = 0;
-    long long size = 0;
-    long long modifiedNs = 0, changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+using FileStamp = platform::FileStamp;
 // nullopt when nothing can be found at path.
 std::optional<FileStamp> fileStamp(const std::string& path);
 // How many times this process has read a settings file's contents (the read

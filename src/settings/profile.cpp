@@ -1,13 +1,10 @@
 #include "settings/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <set>
 #include <utility>
 
 #include "platform/error_box.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "settings/ini_file.h"
@@ -87,19 +84,11 @@ bool saveSettings(const std::vector<SettingWrite>& writes) {
 }
 
 bool fFExists(const std::string& path) {
-    if (path.empty()) return false;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return platform::isOpenableFile(path);
 }
 
 bool fDirExists(const std::string& path) {
-    if (path.empty()) return false;
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return platform::isFolder(path);
 }
 
 namespace {
@@ -111,7 +100,7 @@ constexpr int kRoamingAppData = 26;
 std::string folderName(const std::string& suffix) {
     std::string name = suffix;
     for (char& c : name) {
-        if (c == '\\') c = '/';
+        if (platform::isPathSeparator(c) || c == '\\') c = platform::kPathSeparator;
     }
     return name;
 }
@@ -119,8 +108,10 @@ std::string folderName(const std::string& suffix) {
 // Creates path and, as the desktop's base-directory rules ask, any missing
 // parent, each private to the user.
 void createFolder(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
+    std::size_t slash = path.size();
+    while (slash > 0 && !platform::isPathSeparator(path[slash - 1])) --slash;
+    if (slash > 1) {
+        --slash;
         const std::string parent = path.substr(0, slash);
         if (!fDirExists(parent)) createFolder(parent);
     }
@@ -132,8 +123,14 @@ void createFolder(const std::string& path) {
 void getToolSettingsFile() {
     platform::guarded("getToolSettingsFile", {platform::UnitKind::Module, "modMain"}, [] {
         ModuleState& s = state();
-        s.settingsDir = fSpecialFolder(kRoamingAppData) + folderName(s.productSuffix);
-        s.settingsFile = s.settingsDir + "/settings.ini";
+        const std::string appData = fSpecialFolder(kRoamingAppData);
+        // Without the user's own folder the settings go nowhere: a folder at the
+        // root of the drive would be shared by every user of the machine.
+        s.settingsDir.clear();
+        s.settingsFile.clear();
+        if (appData.empty()) throw text::pathFileAccessError();
+        s.settingsDir = appData + folderName(s.productSuffix);
+        s.settingsFile = s.settingsDir + platform::kPathSeparator + "settings.ini";
         if (!fDirExists(s.settingsDir)) createFolder(s.settingsDir);
         if (!fFExists(s.settingsFile) && !settings::createEmptySettingsFile(s.settingsFile)) {
             throw text::pathFileAccessError();
@@ -143,7 +140,7 @@ void getToolSettingsFile() {
 
 std::string fSpecialFolder(int folder_id) {
     std::string path = platform::fSpecialFolderPath(folder_id);
-    if (!path.empty() && path.back() == '/') path.pop_back();
+    if (!path.empty() && platform::isPathSeparator(path.back())) path.pop_back();
     return path;
 }
 

@@ -234,6 +234,26 @@ TEST_F(ProgramTest, PicturesAreFoundWithoutRegardToLetterCase) {
     EXPECT_NE(root.imageList().Surface("planet"), nullptr);
 }
 
+// Without the user's own application-data folder the settings go nowhere: not to
+// a "Kelvara" folder at the root, which every user of the machine would share.
+TEST_F(ProgramTest, NoApplicationDataFolderWritesNoSettingsAnywhere) {
+    const std::string home = ::getenv("HOME") ? ::getenv("HOME") : "";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    start();
+    if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+    ASSERT_FALSE(prompts().empty());
+    EXPECT_EQ(
+        prompts().front(),
+        "Error 75 (Path/File access error) in procedure getToolSettingsFile of Module modMain");
+    EXPECT_EQ(state().settingsFile, "");
+    EXPECT_FALSE(saveSettings({{"gaugeSize", "40"}}));
+    struct stat st {};
+    EXPECT_NE(::stat("/Kelvara", &st), 0);
+    EXPECT_NE(::stat("Kelvara", &st), 0);
+    EXPECT_EQ(lastStartupSteps().back(), "messageLoop");
+}
+
 // A settings path taken by a folder can hold no settings: the start says so
 // once, like a file that cannot be created, instead of every Save failing unexplained.
 TEST_F(ProgramTest, ASettingsFileThatIsAFolderIsReportedAtStart) {

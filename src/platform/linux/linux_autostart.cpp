@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/file_replace.h"
 #include "platform/paths.h"
+#include "platform/posix/file_replace.h"
 
 namespace platform {
 

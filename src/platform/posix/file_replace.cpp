@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "platform/posix/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -7,21 +7,9 @@
 
 #include <cerrno>
 
+#include "platform/file_system.h"
+
 namespace platform {
-
-namespace {
-
-bool isTempSuffix(std::string_view s) {
-    if (s.size() != 6) return false;
-    for (char c : s) {
-        const bool alnum =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alnum) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -34,15 +22,11 @@ bool writeAll(int fd, std::string_view data) {
 }
 
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
-    const std::string prefix = "." + name + ".";
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view entry = e->d_name;
-        if (entry.substr(0, prefix.size()) != prefix ||
-            !isTempSuffix(entry.substr(prefix.size()))) {
-            continue;
-        }
+        if (!isTemporaryOf(entry, name)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode)) {

@@ -1,0 +1,35 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "platform/paths.h"
+#include "platform/windows/wide.h"
+
+namespace platform {
+
+namespace {
+// FOLDERID_RoamingAppData, spelled out so no GUID library is needed.
+constexpr GUID kRoamingAppData = {
+    0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
+}  // namespace
+
+// Windows matches file names without regard to letter case itself.
+std::string resolveCaseInsensitive(const std::string& path) {
+    return path;
+}
+
+std::string fSpecialFolderPath(int folder_id) {
+    constexpr int kRoamingAppDataId = 26;
+    if (folder_id != kRoamingAppDataId) return "";
+    PWSTR found = nullptr;
+    std::string path;
+    if (SUCCEEDED(::SHGetKnownFolderPath(kRoamingAppData, 0, nullptr, &found)) && found) {
+        path = fromWide(found);
+    }
+    ::CoTaskMemFree(found);
+    return path;
+}
+
+}  // namespace platform

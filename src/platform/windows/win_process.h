@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/services.h"
+
+namespace platform {
+
+class WindowsProcess : public Process {
+  public:
+    [[noreturn]] void endProcess() override;
+};
+
+}  // namespace platform
