@@ -1,11 +1,9 @@
 #include "toolkit/draw_context.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-
 #include <cmath>
 
 #include "toolkit/image_list.h"
+#include "toolkit/text/text_box.h"
 #include "toolkit/tooltip.h"
 
 namespace tk {
@@ -112,71 +110,20 @@ void DrawContext::RenderSurfaceContent(const std::string& key, double x, double 
 
 void DrawContext::SelectFont(const std::string& face, double size_pt, unsigned colour, bool bold,
                              bool italic) {
-    font_face_ = face;
-    font_size_pt_ = size_pt > 0 ? drawableFontSize(size_pt) : 9;
-    font_colour_ = colour;
-    font_bold_ = bold;
-    font_italic_ = italic;
+    font_.face = face;
+    font_.size_pt = size_pt > 0 ? drawableFontSize(size_pt) : 9;
+    font_.colour = colour;
+    font_.bold = bold;
+    font_.italic = italic;
 }
 
-PangoLayout* DrawContext::fontLayout() const {
-    PangoLayout* layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font_face_.c_str());
-    pango_font_description_set_size(desc, static_cast<int>(font_size_pt_ * PANGO_SCALE));
-    pango_font_description_set_weight(desc, font_bold_ ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, font_italic_ ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    return layout;
-}
-
-double DrawContext::TextWidth(const std::string& text) {
-    PangoLayout* layout = fontLayout();
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
-    return static_cast<double>(logical.width) / PANGO_SCALE;
-}
-
-void DrawContext::DrawText(double x, double y, double dx, double dy, const std::string& text,
-                           bool singleLine, int hAlign, double innerSpace, bool vCenter,
-                           double alpha) {
-    if (alpha <= 0 || text.empty()) return;
-    PangoLayout* layout = fontLayout();
-
-    const double inner_w = std::max(0.0, dx - 2 * innerSpace);
-    pango_layout_set_width(layout, static_cast<int>(inner_w * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    if (singleLine) {
-        pango_layout_set_width(layout, -1);
-        pango_layout_set_single_paragraph_mode(layout, TRUE);
-    }
-    pango_layout_set_alignment(layout, hAlign == 1   ? PANGO_ALIGN_RIGHT
-                                       : hAlign == 2 ? PANGO_ALIGN_CENTER
-                                                     : PANGO_ALIGN_LEFT);
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-
-    int text_w = 0, text_h = 0;
-    pango_layout_get_pixel_size(layout, &text_w, &text_h);
-    const double top = vCenter ? y + (dy - text_h) / 2 : y + innerSpace;
-
-    cairo_save(cr_);
-    cairo_rectangle(cr_, x, y, dx, dy);
-    cairo_clip(cr_);
-    cairo_set_source_rgba(cr_, (font_colour_ & 0xff) / 255.0, ((font_colour_ >> 8) & 0xff) / 255.0,
-                          ((font_colour_ >> 16) & 0xff) / 255.0, alpha);
-    cairo_move_to(cr_, x + innerSpace, top);
-    pango_cairo_show_layout(cr_, layout);
-    cairo_restore(cr_);
-    g_object_unref(layout);
-}
-
-void releaseTextCaches() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
+void beginTextBox(cairo_t* cr, double x, double y, double dx, double dy, unsigned colour,
+                  double alpha) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, dx, dy);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, (colour & 0xff) / 255.0, ((colour >> 8) & 0xff) / 255.0,
+                          ((colour >> 16) & 0xff) / 255.0, alpha);
 }
 
 }  // namespace tk

@@ -6,8 +6,6 @@
 
 #include "toolkit/geometry.h"
 
-struct _PangoLayout;
-
 namespace tk {
 
 class ImageList;
@@ -18,6 +16,15 @@ struct PaintedImage {
     std::string key;
     Rect device;
     cairo_filter_t filter;
+};
+
+// The font SelectFont chose for DrawText and TextWidth.
+struct TextFont {
+    std::string face = "Sans";
+    double size_pt = 9;
+    unsigned colour = 0;  // COLORREF
+    bool bold = false;
+    bool italic = false;
 };
 
 // The drawing context handed to paint events: a thin layer over cairo_t.
@@ -55,21 +62,15 @@ class DrawContext {
     cairo_t* cairo() const { return cr_; }
 
   private:
-    _PangoLayout* fontLayout() const;
-
     cairo_t* cr_;
     ImageList& images_;
     std::vector<PaintedImage>* painted_;
     int origin_x_, origin_y_;
     int saves_ = 0;
-    std::string font_face_ = "Sans";
-    double font_size_pt_ = 9;
-    unsigned font_colour_ = 0;
-    bool font_bold_ = false;
-    bool font_italic_ = false;
+    TextFont font_;
 };
 
-// Drops the font caches text drawing builds up (pango, cairo, fontconfig); for
+// Drops the font caches text drawing builds up (the text engine's and cairo's); for
 // leak checks at the end of a test run, when no drawing can follow.
 void releaseTextCaches();
 
