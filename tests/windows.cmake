@@ -17,6 +17,11 @@ add_dependencies(unit_tests app_assets)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
+# The forms binder's end-to-end driver: the preferences layout with native
+# controls (tests/e2e/win32_forms_window.cpp).
+add_executable(win32_forms_window e2e/win32_forms_window.cpp)
+target_link_libraries(win32_forms_window PRIVATE kelvara_core kelvara_win32)
+
 # The Win32 binder on real windows: needs an X display for Wine.
 file(GLOB KELVARA_WIN32_BINDER_TESTS CONFIGURE_DEPENDS win32/*.cpp)
 if(KELVARA_WIN32_BINDER_TESTS)

@@ -1,18 +1,19 @@
 // The preferences window's layout shown by the Win32 forms binder with native
 // controls, switching panels as the tab row is clicked: the end-to-end proof
 // of the binder under Wine.
-//   win32_forms_window IMAGES_FOLDER [SCALE]
-// SCALE (a percentage) resizes the window after it is shown, as a corner
-// drag would. Prints one line per event ("chk NAME VALUE", "cmb NAME INDEX",
-// "sli NAME VALUE", "txt NAME TEXT", "click NAME", "tab NAME", "key CODE"),
-// "shown" once the window is up, "rect NAME X Y W H" (screen pixels) per
-// control named on the command line after SCALE, and "done" after the window
-// unloaded itself from its "&Close" handler.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+//   win32_forms_window IMAGES_FOLDER [SCALE [NAME...]]
+// SCALE (a percentage) sizes the window from code once it is shown. Prints one
+// line per event ("chk NAME VALUE", "cmb NAME INDEX", "sli NAME VALUE",
+// "txt NAME TEXT", "click NAME", "tab NAME", "key CODE SHIFT", "resize W H"),
+// "shown" once the window is up, "rect NAME X Y W H" (screen pixels) per NAME
+// ("window": the client area), "save ..." with every check box and slider
+// value, and "done" after the window unloaded itself from its "&Close"
+// handler. FORMS_BACK_COLOR (a hex COLORREF) gives the window its own colour.
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/balloon_tip.h"
 #include "toolkit/win32/forms/forms_window.h"
+#include "toolkit/win32/windows_api.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ class FrmPrefs : public tk::Window {
     void Form_Load() {
         Caption("Planet Widget Preferences");
         Move(1500, 900, kelvara::prefs::kLayoutWidth, kelvara::prefs::kLayoutHeight);
+        // A window colour of its own: every control takes its colours from it.
+        if (const char* shade = std::getenv("FORMS_BACK_COLOR")) {
+            BackColor(static_cast<std::int32_t>(std::strtol(shade, nullptr, 16)));
+        }
         tk::buildControls(*this, kelvara::prefs::prefsLayout(), {.font_size = 8});
         fill();
         wire();
@@ -121,7 +127,7 @@ class FrmPrefs : public tk::Window {
         }
         for (const std::string& name : g_rects) {
             tk::Control* c = Controls().find(name);
-            if (!c || !peer()) continue;
+            if ((!c && name != "window") || !peer()) continue;
             const tk::Rect r = peer()->screenRect(c);
             say("rect " + name + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
                 std::to_string(r.width) + " " + std::to_string(r.height));
@@ -257,6 +263,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: win32_forms_window IMAGES_FOLDER [SCALE [NAME...]]\n");
         return 2;
     }
+    // Lines end in LF, as the scripts reading them expect.
+    _setmode(_fileno(stdout), _O_BINARY);
     g_images = argv[1];
     if (argc > 2) g_scale = std::atoi(argv[2]);
     for (int i = 3; i < argc; ++i) g_rects.emplace_back(argv[i]);

@@ -10,6 +10,7 @@
 #include "toolkit/geometry.h"
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/win32_window_peer.h"
+#include "toolkit/win32/input_codes.h"
 #include "toolkit/window.h"
 
 namespace tk::win32 {
@@ -42,22 +43,6 @@ bool windowless(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame || isPicture(kind);
 }
 
-int shiftMask(WPARAM keys) {
-    int mask = 0;
-    if (keys & MK_SHIFT) mask |= shiftmask::kShift;
-    if (keys & MK_CONTROL) mask |= shiftmask::kCtrl;
-    if (GetKeyState(VK_MENU) < 0) mask |= shiftmask::kAlt;
-    return mask;
-}
-
-int heldButtons(WPARAM keys) {
-    int held = 0;
-    if (keys & MK_LBUTTON) held |= mouse::kLeft;
-    if (keys & MK_RBUTTON) held |= mouse::kRight;
-    if (keys & MK_MBUTTON) held |= mouse::kMiddle;
-    return held;
-}
-
 // Multi-line edit controls break lines at CR LF only.
 std::wstring withCrLf(const std::wstring& text) {
     std::wstring out;
@@ -76,6 +61,19 @@ std::wstring windowText(HWND hwnd) {
 }
 
 }  // namespace
+
+int buttonOf(UINT message) {
+    switch (message) {
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            return mouse::kRight;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            return mouse::kMiddle;
+        default:
+            return mouse::kLeft;
+    }
+}
 
 void ControlWindow::registerPanelClass() {
     static bool registered = false;
@@ -559,9 +557,7 @@ bool ControlWindow::mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            button = message == WM_LBUTTONDOWN   ? mouse::kLeft
-                     : message == WM_RBUTTONDOWN ? mouse::kRight
-                                                 : mouse::kMiddle;
+            button = buttonOf(message);
             after_double_ = false;
             if (own) {
                 pressed_ = true;
@@ -577,9 +573,7 @@ bool ControlWindow::mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
-            button = message == WM_LBUTTONUP   ? mouse::kLeft
-                     : message == WM_RBUTTONUP ? mouse::kRight
-                                               : mouse::kMiddle;
+            button = buttonOf(message);
             if (own && pressed_) {
                 pressed_ = false;
                 ReleaseCapture();

@@ -14,6 +14,9 @@ namespace tk::win32 {
 
 class Win32WindowPeer;
 
+// The classic button of a button-down or button-up message (1, 2 or 4).
+int buttonOf(UINT message);
+
 // The native window(s) of one control. Model values are applied with the
 // control's notifications treated as ours, so they never come back as user
 // edits; user edits go to the model's user* entry points, which raise the

@@ -11,6 +11,7 @@
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/control_window.h"
 #include "toolkit/win32/forms/forms_window.h"
+#include "toolkit/win32/input_codes.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -45,30 +46,6 @@ int dpiOf(HWND hwnd) {
     const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen) ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
-}
-
-int shiftState() {
-    int mask = 0;
-    if (GetKeyState(VK_SHIFT) < 0) mask |= shiftmask::kShift;
-    if (GetKeyState(VK_CONTROL) < 0) mask |= shiftmask::kCtrl;
-    if (GetKeyState(VK_MENU) < 0) mask |= shiftmask::kAlt;
-    return mask;
-}
-
-int mouseShift(WPARAM keys) {
-    int mask = 0;
-    if (keys & MK_SHIFT) mask |= shiftmask::kShift;
-    if (keys & MK_CONTROL) mask |= shiftmask::kCtrl;
-    if (GetKeyState(VK_MENU) < 0) mask |= shiftmask::kAlt;
-    return mask;
-}
-
-int heldButtons(WPARAM keys) {
-    int held = 0;
-    if (keys & MK_LBUTTON) held |= mouse::kLeft;
-    if (keys & MK_RBUTTON) held |= mouse::kRight;
-    if (keys & MK_MBUTTON) held |= mouse::kMiddle;
-    return held;
 }
 
 void registerWindowClass(WNDPROC proc) {
@@ -305,12 +282,10 @@ Rect Win32WindowPeer::screenRect(const Control* control) const {
     }
     auto it = controls_.find(control);
     if (it == controls_.end() || !it->second->handle()) return {};
+    // A combo box's window rectangle is its closed size.
     RECT r{};
     GetWindowRect(it->second->handle(), &r);
-    int height = r.bottom - r.top;
-    // A combo box's window includes its closed list.
-    if (control->Kind() == ControlKind::ComboBox) height = std::max(1, px(control->Height()));
-    return {r.left, r.top, r.right - r.left, height};
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 std::shared_ptr<DecodedPicture> Win32WindowPeer::picture(const std::string& path) {
@@ -341,7 +316,7 @@ Win32WindowPeer* Win32WindowPeer::fromHandle(HWND hwnd) {
 bool Win32WindowPeer::preTranslate(MSG& msg) {
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
         const int code = static_cast<int>(msg.wParam);
-        const int shift = shiftState();
+        const int shift = keyboardShiftMask();
         auto alive = token();
         // The window sees a key before the control with the focus; a key the
         // model uses goes no further.
@@ -470,26 +445,22 @@ LRESULT Win32WindowPeer::message(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_MOUSEMOVE:
-            window_.dispatchMouseMove(heldButtons(wparam), mouseShift(wparam),
+            window_.dispatchMouseMove(heldButtons(wparam), shiftMask(wparam),
                                       twips(GET_X_LPARAM(lparam)), twips(GET_Y_LPARAM(lparam)));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
-            const int button = message == WM_LBUTTONDOWN   ? mouse::kLeft
-                               : message == WM_RBUTTONDOWN ? mouse::kRight
-                                                           : mouse::kMiddle;
-            window_.dispatchMouseDown(button, mouseShift(wparam), twips(GET_X_LPARAM(lparam)),
+            const int button = buttonOf(message);
+            window_.dispatchMouseDown(button, shiftMask(wparam), twips(GET_X_LPARAM(lparam)),
                                       twips(GET_Y_LPARAM(lparam)));
             return 0;
         }
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
-            const int button = message == WM_LBUTTONUP   ? mouse::kLeft
-                               : message == WM_RBUTTONUP ? mouse::kRight
-                                                         : mouse::kMiddle;
-            window_.dispatchMouseUp(button, mouseShift(wparam), twips(GET_X_LPARAM(lparam)),
+            const int button = buttonOf(message);
+            window_.dispatchMouseUp(button, shiftMask(wparam), twips(GET_X_LPARAM(lparam)),
                                     twips(GET_Y_LPARAM(lparam)));
             return 0;
         }
