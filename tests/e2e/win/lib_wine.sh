@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers of the Windows end-to-end tests: planet.exe under Wine on a
 # private Xvfb, in a Wine prefix of its own (a copy of a template prefix made
 # once per build folder). Sourced by each test script after lib.sh's helpers.
