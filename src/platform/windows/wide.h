@@ -1,4 +1,13 @@
 #pragma once
+// Callers take the Windows types from here too.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
