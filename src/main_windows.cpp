@@ -12,7 +12,6 @@
 #include "platform/services.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/windows_services.h"
-#include "platform/windows/windows_system_theme.h"
 #include "prefs/planet_prefs.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/win32_backend.h"
@@ -57,10 +56,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Kept for the life of the process: models may outlive wWinMain's locals
     // when the process ends from inside a handler.
     static platform::WindowsServices services;
+    // The services with the system theme and the font dialog.
     services.install();
-    static platform::WindowsSystemTheme systemTheme;
-    static platform::WindowsFontDialog fontDialog;
-    platform::installThemeServices(&systemTheme, &fontDialog);
     static tk::Win32Backend backend;
     static tk::Toolkit toolkit(backend);
     tk::installToolkit(&toolkit);
