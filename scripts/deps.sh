@@ -19,6 +19,9 @@ kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libcl
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.
 kelvara_packages_windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make ccache)
+# The Windows packages (packaging/windows/make_package.sh) and their Wine test:
+# NSIS, zip and unzip, MinGW's strip; ImageMagick makes planet.ico.
+kelvara_packages_windows_package=(nsis zip unzip binutils-mingw-w64-x86-64 imagemagick)
 
 kelvara_install_missing() {
   local missing=()

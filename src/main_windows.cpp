@@ -57,6 +57,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // when the process ends from inside a handler.
     // With the theme services: the desktop's colours and the font dialog.
     static platform::WindowsServices services;
+    // The services with the system theme and the font dialog.
     services.install();
     static tk::Win32Backend backend;
     static tk::Toolkit toolkit(backend);

@@ -36,3 +36,9 @@ if(KELVARA_WIN32_BINDER_TESTS)
   gtest_discover_tests(win32_binder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endif()
+
+# planet.exe and its packages under Wine on Xvfb; the benchmark's floor.
+add_subdirectory(e2e/win)
+if(KELVARA_BENCH)
+  add_subdirectory(bench/win)
+endif()

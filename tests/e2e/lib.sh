@@ -164,8 +164,9 @@ planet_windows() { xdotool search --onlyvisible --name '^planet Widget$' 2>/dev/
 planet_window_count() { planet_windows | grep -c .; }
 one_planet_window() { [ "$(planet_window_count)" -eq 1 ]; }
 
+# E2E_START_SECONDS: how long a start may take (longer under Wine).
 wait_for_planet() {
-    wait_until 20 "the planet window" one_planet_window || fail "no planet window"
+    wait_until "${E2E_START_SECONDS:-20}" "the planet window" one_planet_window || fail "no planet window"
     wait_until 10 "the planet to be drawn" planet_drawn_at "$@" || fail "planet not drawn"
 }
 
