@@ -40,7 +40,7 @@ ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_err
   build-asan/tests/unit_tests --gtest_brief=1
 
 echo "== Windows build (MinGW-w64), its tests under Wine"
-kelvara_install_missing "${kelvara_packages_windows[@]}"
+kelvara_install_missing "${kelvara_packages_windows[@]}" "${kelvara_packages_windows_package[@]}"
 scripts/mingw_deps.sh >/dev/null
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -50,9 +50,16 @@ cmake --build build-win -j"$jobs"
 # A prefix of our own beside the build: made once (wineboot), no Mono or Gecko
 # installers, no Wine chatter in the test logs.
 export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-(cd build-win && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build-win/ctest.log
+# The binder tests make real windows: Wine's first process of a session must
+# see the X display, so the prefix's server starts inside the virtual screen.
 wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+  cd build-win && ctest --output-on-failure -j"$1" --timeout 300' _ "$jobs" | tee build-win/ctest.log
+wineserver -k 2>/dev/null || true
+skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' build-win/ctest.log || true)
+echo "Skipped Windows tests: $(grep -c . <<<"$skipped" || true)"
+[ -z "$skipped" ] || echo "$skipped"
 
 echo "== test counts per suite"
 kelvara_suite_counts() {

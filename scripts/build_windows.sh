@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_windows[@]}" imagemagick
+kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_windows[@]}" "${kelvara_packages_windows_package[@]}"
 jobs=$(nproc)
 
 echo "== resources (Linux build of the asset tools)"

@@ -18,7 +18,7 @@ kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libcl
 # the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.
 kelvara_packages_windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make ccache)
+  libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make ccache xauth)
 # The Windows packages (packaging/windows/make_package.sh) and their Wine test:
 # NSIS, zip and unzip, MinGW's strip; ImageMagick makes planet.ico.
 kelvara_packages_windows_package=(nsis zip unzip binutils-mingw-w64-x86-64 imagemagick)

@@ -72,7 +72,9 @@ TEST_F(ProgramTest, FirstStartCreatesPrivateFolderAndFileThenEndsFirstRun) {
     EXPECT_EQ(dir.st_mode & 0777, 0700u);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
 #endif
-    EXPECT_EQ(state().settingsFile, settingsPath());
+    // Windows spells the program's part of the path with "\\".
+    EXPECT_EQ(std::filesystem::path(state().settingsFile).lexically_normal(),
+              std::filesystem::path(settingsPath()).lexically_normal());
     // The preferences window opened by step 13 writes its scheme and the tab it shows.
     EXPECT_EQ(fileText(), kFirstRunFile);
 }

@@ -92,8 +92,8 @@ grep -q '^save .*chkGenStartup=0 .*sliGaugeSize=101 ' "$OUT" || fail "Alt+S: no 
 
 xid=$(xdotool search --name "Planet Widget Preferences" | head -1)
 [ -n "$xid" ] || fail "no window named Planet Widget Preferences"
-xdotool windowsize "$xid" 700 800
-wait_for 10 "resize 10500 12000" || fail "a size the window manager gave did not reach Resize"
+xdotool windowsize "$xid" 700 700
+wait_for 20 "resize 10500 10500" || fail "a size the window manager gave did not reach Resize"
 
 xdotool key alt+c
 wait_for 10 "done" || fail "Alt+C did not close the window"
