@@ -44,7 +44,7 @@ kelvara_install_missing "${kelvara_packages_windows[@]}" "${kelvara_packages_win
 scripts/mingw_deps.sh >/dev/null
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DKELVARA_TESTS=ON \
   -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null
 cmake --build build-win -j"$jobs"
 # A prefix of our own beside the build: made once (wineboot), no Mono or Gecko
