@@ -15,6 +15,7 @@
 #include "settings/settings_reader.h"
 #include "toolkit/toolkit.h"
 #include "widget/apply_settings.h"
+#include "widget/cw_planet.h"
 
 namespace kelvara {
 
@@ -39,9 +40,14 @@ const std::vector<std::string>& lastStartupSteps() {
 void Main() {
     platform::guarded("Main", kUnit, [] {
         main_routine();
-        // The loop has ended (a signal): nothing the windows held back is lost.
-        writePendingPrefsSettings();
+        afterLoopEnded();
     });
+}
+
+// The loop has ended (a signal): nothing the windows held back is lost.
+void afterLoopEnded() {
+    writePendingPrefsSettings();
+    saveWheelSize();
 }
 
 void main_routine() {

@@ -5,6 +5,8 @@ namespace kelvara {
 
 void Main();
 void main_routine();
+// What a loop ended from outside (a logout's signal) must still write.
+void afterLoopEnded();
 void initialiseGlobalVars();
 void checkFirstTime();
 void configureTimers();

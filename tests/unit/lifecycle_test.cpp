@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/mod_main.h"
 #include "app/module1.h"
 #include "menu/menu_form.h"
 #include "placement/frm_timer.h"
@@ -214,7 +215,8 @@ TEST_F(LifecycleTest, AWheelSizeOutlivesReloadAndQuit) {
     } ends[] = {
         {"F5", [] { planetForm().dispatchKeyDown(tk::keycode::kF5, 0); }, "31"},
         {"Reload Widget", [] { menuForm().item("menuRestart").click(); }, "37"},
-        {"Close Widget", [] { Form_Unload(); }, "43"},
+        {"loop ended by a signal", [] { afterLoopEnded(); }, "43"},
+        {"Close Widget", [] { Form_Unload(); }, "49"},
     };
     for (const auto& e : ends) {
         SCOPED_TRACE(e.name);
