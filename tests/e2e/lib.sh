@@ -255,3 +255,11 @@ backdrop_at() {
 }
 # extent FILE: WIDTHxHEIGHT+X+Y of everything that is not the backdrop.
 extent() { "$CONVERT" "$1" -format '%@' info:; }
+# width_changed_by FROM MIN MAX: the drawn picture is now FROM+MIN..FROM+MAX px wide
+# (negative: it shrank).
+width_changed_by() {
+    screenshot "$E2E_DIR/now.png" || return 1
+    local w
+    read -r w _ < <(extent "$E2E_DIR/now.png" | tr 'x+' '  ')
+    [ "$((w - $1))" -ge "$2" ] && [ "$((w - $1))" -le "$3" ]
+}

@@ -11,13 +11,7 @@ wait_for_planet 450 356
 screenshot "$E2E_DIR/before.png"
 read -r w0 _ < <(extent "$E2E_DIR/before.png" | tr 'x+' '  ')
 
-# resized_by MIN MAX: the drawn width grew by MIN..MAX px (negative: shrank).
-resized_by() {
-    screenshot "$E2E_DIR/now.png" || return 1
-    local w
-    read -r w _ < <(extent "$E2E_DIR/now.png" | tr 'x+' '  ')
-    [ "$((w - w0))" -ge "$1" ] && [ "$((w - w0))" -le "$2" ]
-}
+resized_by() { width_changed_by "$w0" "$@"; }
 
 # One notch is 3 x 0.02 x 570 = 34 px. With the default direction "1" the
 # wheel turned down (towards the user, button 5) enlarges, up shrinks.

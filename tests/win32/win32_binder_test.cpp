@@ -13,17 +13,9 @@
 #include "toolkit/widget_form.h"
 #include "toolkit/win32/menu_popup.h"
 #include "toolkit/win32/win32_backend.h"
+#include "win32/window_system.h"
 
 namespace {
-
-// Wine draws its windows on an X display; without one no window can be made.
-bool windowsCanBeMade() {
-    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    if (!probe) return false;
-    DestroyWindow(probe);
-    return true;
-}
 
 #define REQUIRE_WINDOWS() \
     if (!windowsCanBeMade()) GTEST_SKIP() << "no window system (Wine needs an X display)"

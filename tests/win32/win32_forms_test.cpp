@@ -12,18 +12,11 @@
 
 #include "toolkit/forms/forms.h"
 #include "toolkit/win32/win32_backend.h"
+#include "win32/window_system.h"
 
 namespace {
 
 using K = tk::ControlKind;
-
-bool windowsCanBeMade() {
-    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    if (!probe) return false;
-    DestroyWindow(probe);
-    return true;
-}
 
 const tk::LayoutRow kRows[] = {
     {K::Frame, "fraPanel", -1, "", 240, 300, 4500, 3000, "Panel"},

@@ -24,13 +24,7 @@ read -r width height left top < <(extent "$E2E_DIR/first.png" | tr 'x+' '   ')
     fail "the planet is ${width}x$height at gaugeSize 50, expected about 285"
 if [ -n "${WIN_SHOTS:-}" ]; then mkdir -p "$WIN_SHOTS" && cp "$E2E_DIR/first.png" "$WIN_SHOTS/planet.png"; fi
 
-# resized_by MIN MAX: the drawn width grew by MIN..MAX px (negative: shrank).
-resized_by() {
-    screenshot "$E2E_DIR/now.png" || return 1
-    local w
-    read -r w _ < <(extent "$E2E_DIR/now.png" | tr 'x+' '  ')
-    [ "$((w - width))" -ge "$1" ] && [ "$((w - width))" -le "$2" ]
-}
+resized_by() { width_changed_by "$width" "$@"; }
 # One notch is 3 x 0.02 x 570 = 34 px; with the default direction the wheel
 # turned up shrinks, and the wheel without Ctrl does nothing.
 xdotool mousemove 450 356 keydown ctrl click 4 click 4 keyup ctrl
