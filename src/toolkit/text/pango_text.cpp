@@ -64,7 +64,18 @@ void DrawContext::DrawText(double x, double y, double dx, double dy, const std::
 }
 
 void releaseTextCaches() {
+    // Pango's font-loading thread may still hold the font map, and with it
+    // cairo fonts: resetting cairo under live fonts aborts, so wait for the
+    // map to go and leave the caches alone if it does not.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    gpointer watched = map;
+    g_object_add_weak_pointer(G_OBJECT(map), &watched);
     pango_cairo_font_map_set_default(nullptr);
+    for (int waited_ms = 0; watched && waited_ms < 2000; ++waited_ms) g_usleep(1000);
+    if (watched) {
+        g_object_remove_weak_pointer(G_OBJECT(watched), &watched);
+        return;
+    }
     cairo_debug_reset_static_data();
     FcFini();
 }
