@@ -8,6 +8,7 @@
 #include "toolkit/win32/forms/balloon_tip.h"
 #include "toolkit/win32/forms/forms_window.h"
 #include "toolkit/win32/win32_form_peer.h"
+#include "toolkit/win32/window_class.h"
 
 namespace tk {
 
@@ -29,12 +30,7 @@ Win32Backend::Win32Backend() {
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
 
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &Win32Backend::hostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kHostClass;
-    RegisterClassExW(&wc);
+    win32::registerWindowClass(kHostClass, &Win32Backend::hostProc);
     // Not a message-only window: a menu's owner must be able to be the
     // foreground window.
     host_ = CreateWindowExW(WS_EX_TOOLWINDOW, kHostClass, L"Kelvara", WS_POPUP, 0, 0, 0, 0, nullptr,

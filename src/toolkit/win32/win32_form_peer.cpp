@@ -5,6 +5,7 @@
 
 #include "platform/windows/wide.h"
 #include "toolkit/widget_form.h"
+#include "toolkit/win32/window_class.h"
 
 namespace tk {
 
@@ -15,17 +16,9 @@ constexpr UINT kPaintMessage = WM_APP + 1;
 }  // namespace
 
 Win32FormPeer::Win32FormPeer(WidgetForm& form) : form_(form) {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        // Double-clicks are the program's: the second press arrives as one.
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &Win32FormPeer::windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        wc.lpszClassName = kClassName;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    // Double-clicks are the program's: the second press arrives as one.
+    static const bool registered =
+        win32::registerWindowClass(kClassName, &Win32FormPeer::windowProc, CS_DBLCLKS);
     if (!registered) return;
     hwnd_ = CreateWindowExW(extendedStyle(), kClassName, platform::toWide(form_.Caption()).c_str(),
                             WS_POPUP, nativeX(), nativeY(), 1, 1, nullptr, nullptr,

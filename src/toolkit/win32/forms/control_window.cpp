@@ -11,6 +11,7 @@
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/win32_window_peer.h"
 #include "toolkit/win32/input_codes.h"
+#include "toolkit/win32/window_class.h"
 #include "toolkit/window.h"
 
 namespace tk::win32 {
@@ -76,16 +77,7 @@ int buttonOf(UINT message) {
 }
 
 void ControlWindow::registerPanelClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = panelProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.lpszClassName = kPanelClass;
-    registered = RegisterClassExW(&wc) != 0;
+    win32::registerWindowClass(kPanelClass, panelProc, CS_DBLCLKS);
 }
 
 ControlWindow::ControlWindow(Win32WindowPeer& peer, Control& control, HWND parent, int id)

@@ -12,6 +12,7 @@
 #include "toolkit/win32/forms/control_window.h"
 #include "toolkit/win32/forms/forms_window.h"
 #include "toolkit/win32/input_codes.h"
+#include "toolkit/win32/window_class.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -48,28 +49,15 @@ int dpiOf(HWND hwnd) {
     return dpi > 0 ? dpi : 96;
 }
 
-void registerWindowClass(WNDPROC proc) {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    // The program's own icon (resource 1), when the executable has one.
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.lpszClassName = kWindowClass;
-    registered = RegisterClassExW(&wc) != 0;
-}
-
 }  // namespace
 
 Win32WindowPeer::Win32WindowPeer(Window& window) : window_(window), look_(window) {
     INITCOMMONCONTROLSEX controls{sizeof controls,
                                   ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    registerWindowClass(windowProc);
+    // The program's own icon (resource 1), when the executable has one.
+    win32::registerWindowClass(kWindowClass, windowProc, CS_DBLCLKS,
+                               LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
     ControlWindow::registerPanelClass();
     // Nothing the window reports while it is being built is the user's doing.
     applying_ = true;

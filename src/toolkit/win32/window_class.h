@@ -1,0 +1,10 @@
+#pragma once
+#include "toolkit/win32/windows_api.h"
+
+namespace tk::win32 {
+
+// Registers the window class `name` once per process with the arrow cursor;
+// later calls only answer whether it exists.
+bool registerWindowClass(const wchar_t* name, WNDPROC proc, UINT style = 0, HICON icon = nullptr);
+
+}  // namespace tk::win32
