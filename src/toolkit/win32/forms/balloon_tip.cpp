@@ -10,7 +10,6 @@ namespace tk::win32 {
 namespace {
 
 constexpr UINT_PTR kToolId = 1;
-constexpr int kMaxWidthPx = 300;
 constexpr int kPointerGapPx = 18;
 
 }  // namespace
@@ -34,7 +33,15 @@ BalloonTip::BalloonTip(TooltipWindow& tip) : tip_(tip) {
     info.uId = kToolId;
     info.lpszText = text_.data();
     SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, kMaxWidthPx);
+    // The program's own line breaks shape the tip: a maximum width is needed
+    // for the tip to take them, and as wide as the screen it adds none.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const bool known = GetMonitorInfoW(
+        MonitorFromWindow(tool_ ? tool_ : GetDesktopWindow(), MONITOR_DEFAULTTONEAREST), &monitor);
+    SendMessageW(
+        window_, TTM_SETMAXTIPWIDTH, 0,
+        known ? monitor.rcWork.right - monitor.rcWork.left : GetSystemMetrics(SM_CXSCREEN));
     if (!look.title.empty() || look.icon != 0) {
         // TTI_NONE .. TTI_ERROR are the model's 0 .. 3.
         SendMessageW(window_, TTM_SETTITLEW, static_cast<WPARAM>(look.icon),
