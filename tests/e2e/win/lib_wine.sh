@@ -38,6 +38,9 @@ fail_details() {
     for w in $(xdotool search --name '^planet Widget$' 2>/dev/null); do
         echo "window $w: $(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ {m=$3} /-geometry/ {g=$2} END {print m, g}')"
     done
+    # Every top-level window Windows knows of: a crash dialog shows here.
+    echo "--- windows"
+    timeout 20 wine "$WINTREE" 2>/dev/null | tr -d '\r' | head -20
 }
 
 # The template is made once (wineboot takes a minute) under a lock, so tests
