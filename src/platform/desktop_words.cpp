@@ -29,10 +29,20 @@ constexpr PhraseSubstitution kLinuxPhrases[] = {
 
 constexpr DesktopWords kLinux{kLinuxPhrases, kLinuxHelpFile};
 
+// A native 64-bit Windows build runs without WoW64.
+constexpr PhraseSubstitution kWindowsPhrases[] = {
+    {"(32bit WoW64)", sizeof(void*) == 8 ? "(64bit)" : "(32bit WoW64)"},
+};
+constexpr DesktopWords kWindows{kWindowsPhrases, kClassicHelpFile};
+
 }  // namespace
 
 const DesktopWords& linuxDesktopWords() {
     return kLinux;
+}
+
+const DesktopWords& windowsDesktopWords() {
+    return kWindows;
 }
 
 std::string withDesktopWords(std::string_view text, const DesktopWords& words) {

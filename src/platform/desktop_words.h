@@ -21,6 +21,8 @@ struct DesktopWords {
 // The Windows help file, and the words and help of a Linux desktop.
 inline constexpr std::string_view kClassicHelpFile = "help/Help.chm";
 const DesktopWords& linuxDesktopWords();
+// Windows keeps the texts but for the build's word size.
+const DesktopWords& windowsDesktopWords();
 
 // `text` with every classic phrase of `words` replaced by its local form.
 std::string withDesktopWords(std::string_view text, const DesktopWords& words);

@@ -122,6 +122,24 @@ TEST_F(DesktopWordsTest, LinuxTextsNeverSpeakOfWindowsAndOnlyThoseTextsChange) {
     EXPECT_EQ(changed, speakOfWindows);
 }
 
+TEST_F(DesktopWordsTest, WindowsTextsChangeOnlyForTheWordSize) {
+    const Texts classic = visibleTexts(nullptr);
+    const Texts windows = visibleTexts(&platform::windowsDesktopWords());
+    ASSERT_EQ(classic.size(), windows.size());
+    std::set<std::string> changed;
+    for (const auto& [where, text] : windows) {
+        if (text != classic.at(where)) changed.insert(where);
+    }
+    if (sizeof(void*) == 8) {
+        // A 64-bit program is not one running under WoW64.
+        EXPECT_EQ(windows.at("caption lblAboutTab(3)"), "(64bit)");
+        EXPECT_EQ(changed, std::set<std::string>{"caption lblAboutTab(3)"});
+    } else {
+        EXPECT_TRUE(changed.empty());
+    }
+    EXPECT_EQ(windows.at("menu mnuHelpHTM"), "Open Help CHM");
+}
+
 TEST_F(DesktopWordsTest, LinuxHelpOpensTheWebStartPage) {
     services.words = &platform::linuxDesktopWords();
     services.install();
