@@ -21,6 +21,7 @@ constexpr PhraseSubstitution kLinuxPhrases[] = {
     {"unusual settings for a Windows program.", "unusual settings for a desktop program."},
     {"eg %SystemRoot%/system32/ncpa.cpl", "eg nm-connection-editor"},
     {"(32bit WoW64)", kLinuxBuild},
+    {"planet.exe unhide", "kelvara-planet unhide"},
     {"Windows XP, Vista, 7, 8, 10  && 11 + ReactOS", "Linux desktops on X11"},
     {"the latest SETUP.EXE file)", "the latest release)"},
     {kClassicHelpFile, kLinuxHelpFile},
