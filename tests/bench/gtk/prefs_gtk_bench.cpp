@@ -114,8 +114,10 @@ BENCHMARK(BM_PrefsTabSwitchPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 // A corner-resize step: the window is resized from outside, on the X server's
 // side, as a window manager does while the user drags its corner, until it has
-// painted again with every control scaled. Arg 0: 6 px steps that keep every
-// font (within a point); arg 1: steps whose fonts change by whole points.
+// painted again with every control scaled. First arg 0: 6 px steps that keep
+// every font (within a point); 1: steps whose fonts change by whole points.
+// Second arg 0: back to back, as a drag sends them (a step waits for the next
+// frame the clock allows); 1: from an idle window.
 void BM_PrefsCornerResizeStep(benchmark::State& state) {
     kelvara::PlanetPrefs& window = openFreshWindow();
     window.picButtonMouseUpEvent(*kelvara::prefs::findTab("about"));
@@ -155,7 +157,7 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
         }
         next ^= 1;
         state.PauseTiming();
-        settle();
+        state.range(1) != 0 ? idleFor(400) : settle();
         state.ResumeTiming();
     }
     XCloseDisplay(outside);
@@ -163,7 +165,10 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
     window.control<tk::CheckBox>("chkEnableResizing").Value(0);
     settle();
 }
-BENCHMARK(BM_PrefsCornerResizeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_PrefsCornerResizeStep)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 gboolean runAll(gpointer) {
     kelvara::main_routine();  // the loop runs: its last step returns
