@@ -1,6 +1,7 @@
 // The Windows screen service on real windows (under Wine in CI): the messages
 // Windows broadcasts when the display or the work area changes reach the
-// program's watcher, and nothing else does.
+// program's watcher, and nothing else does. (Whether the caller may rely on
+// them alone is Windows' answer, not Wine's: see win_screen.cpp.)
 #include <gtest/gtest.h>
 
 #include "platform/windows/win_screen.h"
@@ -29,7 +30,7 @@ TEST(WindowsScreenChanges, DisplayAndWorkAreaChangesCallTheWatcher) {
     if (!windowsCanBeMade()) GTEST_SKIP() << "no window system (Wine needs an X display)";
     platform::WindowsScreen screen;
     int calls = 0;
-    ASSERT_TRUE(screen.watchChanges([&] { ++calls; }));
+    screen.watchChanges([&] { ++calls; });
     struct Case {
         const char* what;
         UINT message;
@@ -54,8 +55,8 @@ TEST(WindowsScreenChanges, ALaterWatcherReplacesTheEarlierOne) {
     if (!windowsCanBeMade()) GTEST_SKIP() << "no window system (Wine needs an X display)";
     platform::WindowsScreen screen;
     int first = 0, second = 0;
-    ASSERT_TRUE(screen.watchChanges([&] { ++first; }));
-    ASSERT_TRUE(screen.watchChanges([&] { ++second; }));
+    screen.watchChanges([&] { ++first; });
+    screen.watchChanges([&] { ++second; });
     sendToThreadWindows(WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -66,7 +67,7 @@ TEST(WindowsScreenChanges, NoCallAfterTheScreenIsGone) {
     int calls = 0;
     {
         platform::WindowsScreen screen;
-        ASSERT_TRUE(screen.watchChanges([&] { ++calls; }));
+        screen.watchChanges([&] { ++calls; });
     }
     sendToThreadWindows(WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
     EXPECT_EQ(calls, 0);

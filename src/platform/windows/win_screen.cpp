@@ -23,6 +23,14 @@ LRESULT CALLBACK listenerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
+// Wine (8) follows a change of the X screen in its metrics but broadcasts no
+// WM_DISPLAYCHANGE for it (seen with xrandr on Xvfb): there the caller has to
+// keep asking.
+bool underWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 int screenCaps(int index) {
     HDC screen = ::GetDC(nullptr);
     if (!screen) return 0;
@@ -55,7 +63,7 @@ WindowsScreen::~WindowsScreen() {
 
 bool WindowsScreen::watchChanges(std::function<void()> changed) {
     changed_ = std::move(changed);
-    if (listener_) return true;
+    if (listener_) return !underWine();
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = listenerProc;
@@ -68,7 +76,7 @@ bool WindowsScreen::watchChanges(std::function<void()> changed) {
     if (!listener) return false;
     SetWindowLongPtrW(listener, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&changed_));
     listener_ = listener;
-    return true;
+    return !underWine();
 }
 
 int WindowsScreen::dpiX() const {

@@ -18,7 +18,8 @@ class WindowsScreen : public Screen {
     // Windows tells its top-level windows: WM_DISPLAYCHANGE for a new mode,
     // rotation or monitor set, WM_SETTINGCHANGE (SPI_SETWORKAREA) for a moved
     // taskbar. A hidden window of the calling thread listens; its messages
-    // arrive through that thread's loop.
+    // arrive through that thread's loop. False under Wine, which does not
+    // broadcast them for a change of the X screen (changed still runs on them).
     bool watchChanges(std::function<void()> changed) override;
 
   private:
