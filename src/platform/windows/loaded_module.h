@@ -1,11 +1,4 @@
 #pragma once
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 namespace platform {
 
@@ -14,23 +7,20 @@ namespace platform {
 // asks it only for the settings folder and the command line while it starts.
 class LoadedModule {
   public:
-    explicit LoadedModule(const wchar_t* name)
-        : module_(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
-    ~LoadedModule() {
-        if (module_) FreeLibrary(module_);
-    }
+    explicit LoadedModule(const wchar_t* name);
+    ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
 
     // The export `name` as a pointer of type F; null when missing.
     template <class F>
     F function(const char* name) const {
-        return module_ ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, name)))
-                       : nullptr;
+        return reinterpret_cast<F>(address(name));
     }
 
   private:
-    HMODULE module_;
+    void* address(const char* name) const;
+    void* module_;  // HMODULE
 };
 
 }  // namespace platform
