@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -334,6 +335,21 @@ std::string readProfileString(const std::string& path, std::string_view section,
     } catch (...) {  // out of memory: a missing value, like any unreadable file
         return "";
     }
+}
+
+std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
+                                            std::span<const std::string_view> keys) {
+    std::vector<std::string> values(keys.size());
+    try {
+        std::string content;
+        if (loadFile(path, content) != platform::Load::Ok) return values;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            values[i] = profileValueFromText(content, section, keys[i]);
+        }
+    } catch (...) {  // out of memory: missing values, as for an unreadable file
+        std::fill(values.begin(), values.end(), std::string());
+    }
+    return values;
 }
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,

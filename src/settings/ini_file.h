@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -64,6 +65,10 @@ bool storableValue(std::string_view value);
 // "" when the file, section or key is missing or the file cannot be read.
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
+// The same for many keys from one reading of the file (one snapshot, and one
+// open instead of one a key where opening a file is slow).
+std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
+                                            std::span<const std::string_view> keys);
 // Creates file and section as needed. nullopt deletes the key. Returns false on
 // failure (callers of the classic function ignore it). New files are mode 0600.
 //

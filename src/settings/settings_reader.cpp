@@ -1,7 +1,12 @@
 #include "settings/settings_reader.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
 #include "platform/error_box.h"
 #include "settings/module_state.h"
+
+#include "settings/ini_file.h"
 #include "settings/profile.h"
 
 namespace kelvara {
@@ -15,10 +20,12 @@ void readSettingsFile(const std::string& section, const std::string& file) {
         if (!fFExists(file)) return;
         int count = 0;
         const SettingKey* keys = settingKeys(&count);
+        std::vector<std::string_view> names(static_cast<std::size_t>(count));
+        std::transform(keys, keys + count, names.begin(),
+                       [](const SettingKey& key) { return std::string_view(key.name); });
+        std::vector<std::string> values = settings::readProfileStrings(file, section, names);
         ModuleState& s = state();
-        for (int i = 0; i < count; ++i) {
-            s.*keys[i].field = fGetINISetting(section, keys[i].name, file);
-        }
+        for (int i = 0; i < count; ++i) s.*keys[i].field = std::move(values[i]);
         s.widgetHidden = "0";
     });
 }

@@ -63,6 +63,8 @@ fail() {
         [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }
     done
     [ -f "$SETTINGS" ] && { echo "--- settings.ini" >&2; cat "$SETTINGS" >&2; }
+    # More of the state, from a test library that knows where to look.
+    declare -F fail_details >/dev/null && fail_details >&2
     exit 1
 }
 

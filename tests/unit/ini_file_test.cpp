@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using settings::profileTextAfterWrite;
 using settings::profileValueFromText;
 using settings::readProfileString;
+using settings::readProfileStrings;
 using settings::writeProfileString;
 
 const char* const kSection = "Software\\Kelvara";
@@ -310,6 +311,19 @@ TEST_F(IniFileTest, EachReadSeesTheLatestFile) {
     EXPECT_EQ(readProfileString(file_, "s", "k"), "1");
     put(file_, "[s]\nk=2\n");  // another process's write
     EXPECT_EQ(readProfileString(file_, "s", "k"), "2");
+}
+
+TEST_F(IniFileTest, ManyKeysReadAsOneByOne) {
+    const std::vector<std::string_view> keys{"k", "x", "missing", "K"};
+    EXPECT_EQ(readProfileStrings(file_, "s", keys), std::vector<std::string>(4));
+    put(file_, "[other]\nmissing=no\n[S]\nk = 1 \nx=\"two\"\n");
+    const std::vector<std::string> values = readProfileStrings(file_, "s", keys);
+    ASSERT_EQ(values.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(values[i], readProfileString(file_, "s", keys[i])) << keys[i];
+    }
+    EXPECT_EQ(values[0], "1");
+    EXPECT_EQ(values[2], "");
 }
 
 #ifndef _WIN32  // symlinks, folder modes and fork are Unix facts

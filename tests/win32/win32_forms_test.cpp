@@ -7,6 +7,9 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -201,6 +204,77 @@ TEST_F(Win32FormsTest, ClosingFromItsOwnButtonOrTheCloseBoxUnloads) {
     // A window without an owner's unload is hidden and keeps its model.
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->Visible());
+}
+
+// An unstretched picture keeps its size in twips when the screen's dpi
+// changes, and from 150 % on it is drawn from its detailed copy.
+TEST(Win32FormsPictures, FollowTheDpiAndUseTheDetailedCopy) {
+    if (!windowsCanBeMade()) GTEST_SKIP() << "no window system (Wine needs an X display)";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("kelvara-pictures-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    auto square = [&](const char* name, int side, double r, double b) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, r, 0, b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(s, (folder / name).string().c_str());
+        cairo_surface_destroy(s);
+    };
+    square("icon.png", 10, 1, 0);     // red, 10 px
+    square("icon@2x.png", 20, 0, 1);  // blue, twice the pixels
+    const tk::LayoutRow rows[] = {
+        {K::Image, "imgIcon", -1, "", 150, 150, 900, 900, "", {.picture = "icon.png"}},
+    };
+    tk::Win32Backend backend;
+    tk::Window window("frmPictures", &backend);
+    window.Move(1500, 1200, 3000, 3000);
+    tk::buildControls(window, rows, {.font_size = 8, .folder = folder.string()});
+    window.Show();
+    HWND top = reinterpret_cast<HWND>(window.hWnd());
+    HWND icon = reinterpret_cast<HWND>(window.Controls().find("imgIcon")->hWnd());
+
+    // The control printed into a bitmap: "r" red, "b" blue, "-" neither.
+    auto colourAt = [&](int x, int y) {
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 200);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(icon, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        const COLORREF c = GetPixel(dc, x, y);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        if (c == RGB(255, 0, 0)) return 'r';
+        if (c == RGB(0, 0, 255)) return 'b';
+        return '-';
+    };
+    auto dpiChanged = [&](int dpi) {
+        RECT r{};
+        GetWindowRect(top, &r);
+        SendMessageW(top, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&r));
+    };
+    struct Case {
+        int dpi;
+        char colour;
+        int side;  // pixels the picture covers
+    };
+    const Case cases[] = {
+        {96, 'r', 10}, {120, 'r', 13}, {144, 'b', 15}, {192, 'b', 20}, {96, 'r', 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        dpiChanged(c.dpi);
+        EXPECT_EQ(colourAt(1, 1), c.colour);
+        EXPECT_EQ(colourAt(c.side - 2, c.side - 2), c.colour);
+        EXPECT_EQ(colourAt(c.side + 1, c.side + 1), '-');
+    }
+    window.Unload();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/windows/wide.h"
 #include "toolkit/widget_form.h"
+#include "toolkit/win32/taskbar.h"
 #include "toolkit/win32/window_class.h"
 
 namespace tk {
@@ -168,13 +169,19 @@ void Win32FormPeer::stackingRequested(Stacking level) {
 
 void Win32FormPeer::taskbarChanged() {
     if (!hwnd_) return;
-    // The taskbar notices a changed style only when the window is shown anew.
-    const bool shown = IsWindowVisible(hwnd_) != FALSE;
-    if (shown) ShowWindow(hwnd_, SW_HIDE);
-    const LONG_PTR kept =
-        GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_APPWINDOW | WS_EX_TOOLWINDOW);
-    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, kept | LONG_PTR(extendedStyle()));
-    if (shown) ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    const LONG_PTR before = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    const LONG_PTR after =
+        (before & ~LONG_PTR(WS_EX_APPWINDOW | WS_EX_TOOLWINDOW)) | LONG_PTR(extendedStyle());
+    if (after == before) return;
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, after);
+    // A hidden window gets its button, or none, when it is shown.
+    if (!IsWindowVisible(hwnd_)) return;
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The taskbar of a shown window is told directly: hiding and showing it
+    // again would flash the planet, and Wine without a window manager waits
+    // two seconds for the hidden window to be withdrawn.
+    win32::updateTaskbarButton(hwnd_, form_.ShowInTaskbar());
 }
 
 void Win32FormPeer::captionChanged() {

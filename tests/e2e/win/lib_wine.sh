@@ -30,6 +30,16 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
+# On failure: is the planet still running, and which of its windows exist,
+# mapped or not (Wine's own log is off).
+fail_details() {
+    echo "--- planet process ${PLANET_PID:-none}: $(alive "${PLANET_PID:-0}" && echo running || echo ended)"
+    local w
+    for w in $(xdotool search --name '^planet Widget$' 2>/dev/null); do
+        echo "window $w: $(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ {m=$3} /-geometry/ {g=$2} END {print m, g}')"
+    done
+}
+
 # The template is made once (wineboot takes a minute) under a lock, so tests
 # run in parallel wait for one another.
 ensure_template() {

@@ -22,6 +22,11 @@ read -r width height left top < <(extent "$E2E_DIR/first.png" | tr 'x+' '   ')
     fail "the planet is drawn at $left,$top, not at its saved place 300,200"
 [ "$width" -ge 250 ] && [ "$width" -le 300 ] && [ "$height" -ge 250 ] && [ "$height" -le 300 ] ||
     fail "the planet is ${width}x$height at gaugeSize 50, expected about 285"
+# No taskbar button by default: the window manager is told so.
+if [ "${1:-}" = openbox ]; then
+    xprop -id "$(planet_windows | head -1)" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+        fail "the planet has a taskbar button: $(xprop -id "$(planet_windows | head -1)" _NET_WM_STATE)"
+fi
 if [ -n "${WIN_SHOTS:-}" ]; then mkdir -p "$WIN_SHOTS" && cp "$E2E_DIR/first.png" "$WIN_SHOTS/planet.png"; fi
 
 resized_by() { width_changed_by "$width" "$@"; }

@@ -3,6 +3,8 @@
 #include <gdkmm/general.h>
 #include <glibmm/fileutils.h>
 
+#include "toolkit/forms/detailed_picture.h"
+
 namespace tk::gtk {
 
 void ScaledPicture::paint(const Cairo::RefPtr<Cairo::Context>& cr) const {
@@ -13,16 +15,9 @@ void ScaledPicture::paint(const Cairo::RefPtr<Cairo::Context>& cr) const {
     cr->restore();
 }
 
-std::string ScaledPicture::detailedPath(const std::string& path) {
-    const std::string::size_type dot = path.rfind('.');
-    const std::string::size_type slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    return path.substr(0, dot) + "@2x" + path.substr(dot);
-}
-
 ScaledPicture ScaledPicture::load(const std::string& path, int screen_scale) {
     if (screen_scale >= 2) {
-        const std::string detailed = detailedPath(path);
+        const std::string detailed = detailedPicturePath(path);
         if (!detailed.empty() && Glib::file_test(detailed, Glib::FILE_TEST_IS_REGULAR)) {
             try {
                 return {Gdk::Pixbuf::create_from_file(detailed), 2};

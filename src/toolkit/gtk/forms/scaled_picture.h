@@ -19,8 +19,6 @@ struct ScaledPicture {
     // At the origin, in logical units.
     void paint(const Cairo::RefPtr<Cairo::Context>& cr) const;
 
-    // "" when the path has no extension.
-    static std::string detailedPath(const std::string& path);
     // Throws Glib::Error when the file cannot be decoded.
     static ScaledPicture load(const std::string& path, int screen_scale);
 };

@@ -634,8 +634,17 @@ LRESULT CALLBACK ControlWindow::panelProc(HWND hwnd, UINT message, WPARAM wparam
             FillRect(reinterpret_cast<HDC>(wparam), &client, self->peer_.look().brush(back));
             return 1;
         }
-        case WM_PAINT:
-            self->paintPanel(hwnd);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            self->paintPanel(hwnd, dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            // Into another DC (PrintWindow, a window animation): the same paint.
+            if (lparam & PRF_ERASEBKGND) panelProc(hwnd, WM_ERASEBKGND, wparam, 0);
+            self->paintPanel(hwnd, reinterpret_cast<HDC>(wparam));
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
@@ -657,19 +666,21 @@ LRESULT CALLBACK ControlWindow::panelProc(HWND hwnd, UINT message, WPARAM wparam
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-void ControlWindow::paintPanel(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
+void ControlWindow::paintPanel(HWND hwnd, HDC dc) {
     RECT client{};
     GetClientRect(hwnd, &client);
     if (isPicture(control_.Kind()) && picture_) {
         const bool stretch = static_cast<PictureControl&>(control_).Stretch();
-        const int w = stretch ? int(client.right) : picture_->width();
-        const int h = stretch ? int(client.bottom) : picture_->height();
+        // Unstretched, a picture keeps its size in twips as the controls do:
+        // its pixels at 96 dpi, grown with the screen's dpi.
+        const int per_inch = 96 * picture_->scale();
+        const int w =
+            stretch ? int(client.right) : MulDiv(picture_->width(), peer_.dpi(), per_inch);
+        const int h =
+            stretch ? int(client.bottom) : MulDiv(picture_->height(), peer_.dpi(), per_inch);
         bitmap_.paint(dc, *picture_, 0, 0, w, h);
     }
     if (GetFocus() == hwnd) DrawFocusRect(dc, &client);
-    EndPaint(hwnd, &ps);
 }
 
 }  // namespace tk::win32

@@ -58,7 +58,7 @@ class ControlWindow {
     static LRESULT CALLBACK panelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     // Mouse input; true when the message is used up (or the window is gone).
     bool mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    void paintPanel(HWND hwnd);
+    void paintPanel(HWND hwnd, HDC dc);
     bool plainDrawn() const;
     void applyTheme();
     void applyGeometry();

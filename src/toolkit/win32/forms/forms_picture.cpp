@@ -35,7 +35,7 @@ IWICImagingFactory* factory() {
 
 }  // namespace
 
-std::shared_ptr<DecodedPicture> DecodedPicture::load(const std::string& path) {
+std::shared_ptr<DecodedPicture> DecodedPicture::load(const std::string& path, int scale) {
     IWICImagingFactory* wic = factory();
     if (!wic || path.empty()) return nullptr;
     const std::wstring wide = platform::toWide(path);
@@ -69,7 +69,7 @@ std::shared_ptr<DecodedPicture> DecodedPicture::load(const std::string& path) {
         return nullptr;
     }
     cairo_surface_mark_dirty(surface);
-    return std::shared_ptr<DecodedPicture>(new DecodedPicture(surface));
+    return std::shared_ptr<DecodedPicture>(new DecodedPicture(surface, scale));
 }
 
 DecodedPicture::~DecodedPicture() {

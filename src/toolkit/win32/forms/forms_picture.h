@@ -13,18 +13,21 @@ namespace tk::win32 {
 // BGRA, which is cairo's ARGB32 layout.
 class DecodedPicture {
   public:
-    // Null when the file cannot be decoded.
-    static std::shared_ptr<DecodedPicture> load(const std::string& path);
+    // Null when the file cannot be decoded. `scale`: the file's pixels per
+    // pixel of the picture it stands for (2 for a detailed copy).
+    static std::shared_ptr<DecodedPicture> load(const std::string& path, int scale = 1);
     ~DecodedPicture();
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
     int width() const { return cairo_image_surface_get_width(surface_); }
     int height() const { return cairo_image_surface_get_height(surface_); }
     cairo_surface_t* surface() const { return surface_; }
+    int scale() const { return scale_; }
 
   private:
-    explicit DecodedPicture(cairo_surface_t* surface) : surface_(surface) {}
+    DecodedPicture(cairo_surface_t* surface, int scale) : surface_(surface), scale_(scale) {}
     cairo_surface_t* surface_;
+    int scale_;
 };
 
 // One control's picture at the size it is shown: resampled once per size

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/forms/controls.h"
+#include "toolkit/forms/detailed_picture.h"
 #include "toolkit/tooltip.h"
 #include "toolkit/win32/forms/control_window.h"
 #include "toolkit/win32/forms/forms_window.h"
@@ -285,11 +286,17 @@ Rect Win32WindowPeer::screenRect(const Control* control) const {
 
 std::shared_ptr<DecodedPicture> Win32WindowPeer::picture(const std::string& path) {
     if (path.empty()) return nullptr;
-    auto it = pictures_.find(path);
+    // From 150 % on, the detailed copy shrunk is sharper than the plain
+    // picture enlarged.
+    const bool detailed = dpi_ >= 144;
+    const std::string key = (detailed ? "2:" : "1:") + path;
+    auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
     // The model checked the file; one that turns bad later shows nothing.
-    auto loaded = DecodedPicture::load(path);
-    pictures_[path] = loaded;
+    std::shared_ptr<DecodedPicture> loaded;
+    if (detailed) loaded = DecodedPicture::load(detailedPicturePath(path), 2);
+    if (!loaded) loaded = DecodedPicture::load(path);
+    pictures_[key] = loaded;
     return loaded;
 }
 
@@ -436,6 +443,7 @@ LRESULT Win32WindowPeer::message(UINT message, WPARAM wparam, LPARAM lparam) {
             for (auto& [control, native] : controls_) {
                 native->apply(Aspect::Style);
                 native->apply(Aspect::Geometry);
+                native->apply(Aspect::Picture);
             }
             return 0;
         }
