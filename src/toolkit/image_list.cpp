@@ -1,10 +1,10 @@
 #include "toolkit/image_list.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "platform/file_system.h"
 #include "text/vb_error.h"
 
 namespace tk {
@@ -36,11 +36,12 @@ SurfacePtr resample(cairo_surface_t* source, int width, int height, cairo_filter
 // The size from a PNG's header, or nothing when the file is no PNG.
 std::optional<Size> pngSize(const std::string& path) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Through the file layer: on Windows the path is UTF-8, not the ANSI code page.
+    const std::optional<std::string> read = platform::readFileHead(path, 24);
+    if (!read) return std::nullopt;
     unsigned char head[24] = {};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    const std::size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
+    const std::size_t got = read->size();
+    std::memcpy(head, read->data(), got);
     if (got < sizeof kSignature || std::memcmp(head, kSignature, sizeof kSignature) != 0) {
         return std::nullopt;
     }
