@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, but
 # only those that are missing. Sourced by run.sh and test.sh.
 
-kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev
+kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev libpng-dev
   libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev)
 # librsvg2-common is the SVG pixbuf loader: the GTK theme draws its check marks and
 # arrows from SVG files, and a minimal system has no loader for them.

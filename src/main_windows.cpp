@@ -4,12 +4,14 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/mod_main.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "platform/windows/loaded_module.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/windows_services.h"
 #include "prefs/planet_prefs.h"
@@ -37,7 +39,9 @@ std::string executableFolder() {
 // The words of the command line in UTF-8, the program's path first.
 void takeCommandLine() {
     int count = 0;
-    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    const platform::LoadedModule shell(L"shell32.dll");
+    const auto split = shell.function<decltype(&CommandLineToArgvW)>("CommandLineToArgvW");
+    LPWSTR* words = split ? split(GetCommandLineW(), &count) : nullptr;
     std::vector<std::string> utf8;
     for (int i = 0; i < count; ++i) utf8.push_back(platform::fromWide(words[i]));
     if (words) LocalFree(words);
@@ -48,6 +52,14 @@ void takeCommandLine() {
 }
 
 }  // namespace
+
+// cairo is built with fortified copies, whose overflow check ends in
+// __chk_fail. libssp's own comes with a start-up routine that seeds the stack
+// guard from the crypto provider: under Wine that loads rsaenh and GnuTLS'
+// PKCS#11 layer for good (half a MiB), for a guard no code here uses.
+extern "C" [[noreturn]] void __chk_fail() {
+    std::abort();
+}
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     platform::setAppFolder(executableFolder());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ Create createEmptyFile(const std::string& path);
 
 // True when a file exists at path and can be opened for reading (a folder gives false).
 bool isOpenableFile(const std::string& path);
+// The first count bytes of a file (fewer when it is shorter), for telling what
+// it holds; nothing when it cannot be opened for reading.
+std::optional<std::string> readFileHead(const std::string& path, std::size_t count);
 bool isFolder(const std::string& path);
 // True when anything at all holds the name, a dangling link included, or the name
 // cannot be looked up.

@@ -1,11 +1,10 @@
 // The About panel: version numbers and the About text.
 #include "prefs/prefs_about.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/error_box.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "settings/profile.h"
@@ -38,10 +37,9 @@ void LoadFileToTB(tk::TextBox& box, const std::string& path, bool append) {
     if (!exists) return;
     std::string text;
     try {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) return;
-        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) return;
+        // Through the file layer: on Windows the path is UTF-8, not the ANSI code page.
+        std::string bytes;
+        if (platform::loadWholeFile(path, bytes) != platform::Load::Ok) return;
         text = text::fileTextToUtf8(bytes);
     } catch (const std::exception&) {
         return;  // unreadable: the box keeps its text, silently

@@ -1,10 +1,12 @@
 #include "toolkit/image_list.h"
 
+#include <png.h>
+
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "platform/file_system.h"
 #include "text/vb_error.h"
 
 namespace tk {
@@ -33,14 +35,60 @@ SurfacePtr resample(cairo_surface_t* source, int width, int height, cairo_filter
     return out;
 }
 
+// A PNG as cairo's ARGB32 (premultiplied, rounded as cairo's own reader
+// does). cairo's reader also keeps a copy of the compressed file beside the
+// pixels, grown step by step while it reads: on Windows' heap that leaves
+// half a MiB committed for good after the first picture.
+SurfacePtr decodePng(const std::string& path) {
+    constexpr unsigned kLargest = 16384;
+    std::string file;
+    if (platform::loadWholeFile(path, file) != platform::Load::Ok) return nullptr;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return nullptr;
+    if (image.width == 0 || image.height == 0 || image.width > kLargest ||
+        image.height > kLargest) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    // Bytes B, G, R, A: cairo's ARGB32 words on a little-endian machine.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "ARGB32 words are stored B, G, R, A");
+    image.format = PNG_FORMAT_BGRA;
+    SurfacePtr surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(image.width), int(image.height)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    cairo_surface_flush(surface.get());
+    if (!png_image_finish_read(&image, nullptr, data, stride, nullptr)) return nullptr;
+    auto premultiply = [](unsigned alpha, unsigned char& colour) {
+        const unsigned temp = alpha * colour + 0x80;
+        colour = static_cast<unsigned char>((temp + (temp >> 8)) >> 8);
+    };
+    for (unsigned y = 0; y < image.height; ++y) {
+        unsigned char* pixel = data + std::size_t(y) * std::size_t(stride);
+        for (unsigned x = 0; x < image.width; ++x, pixel += 4) {
+            const unsigned alpha = pixel[3];
+            if (alpha == 0xff) continue;
+            for (int c = 0; c < 3; ++c) premultiply(alpha, pixel[c]);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
 // The size from a PNG's header, or nothing when the file is no PNG.
 std::optional<Size> pngSize(const std::string& path) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Through the file layer: on Windows the path is UTF-8, not the ANSI code page.
+    const std::optional<std::string> read = platform::readFileHead(path, 24);
+    if (!read) return std::nullopt;
     unsigned char head[24] = {};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    const std::size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
+    const std::size_t got = read->size();
+    std::memcpy(head, read->data(), got);
     if (got < sizeof kSignature || std::memcmp(head, kSignature, sizeof kSignature) != 0) {
         return std::nullopt;
     }
@@ -94,8 +142,8 @@ struct ImageList::Entry {
 
     cairo_surface_t* decoded() {
         if (!original && !in_memory && usable()) {
-            SurfacePtr loaded(cairo_image_surface_create_from_png(path.c_str()));
-            if (cairo_surface_status(loaded.get()) != CAIRO_STATUS_SUCCESS) {
+            SurfacePtr loaded = decodePng(path);
+            if (!loaded) {
                 undecodable = true;
                 return nullptr;
             }
@@ -114,8 +162,8 @@ struct ImageList::Entry {
     cairo_surface_t* detailedFor(int width, int height) {
         if (detailed_path.empty() || (width <= size.width && height <= size.height)) return nullptr;
         if (!detailed) {
-            detailed.reset(cairo_image_surface_create_from_png(detailed_path.c_str()));
-            if (cairo_surface_status(detailed.get()) != CAIRO_STATUS_SUCCESS) {
+            detailed = decodePng(detailed_path);
+            if (!detailed) {
                 detailed_path.clear();
                 detailed.reset();
                 return nullptr;

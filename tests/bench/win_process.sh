@@ -64,6 +64,7 @@ once() {
     local rss private
     rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$EXE_PID/status")
     private=$(awk '/^RssAnon/ {printf "%.1f", $2 / 1024}' "/proc/$EXE_PID/status")
+    cp "/proc/$EXE_PID/smaps" "$E2E_DIR/$name.smaps" 2>/dev/null || true
     [ "$name" = warm-up ] || echo "$frame $rss $private" >>"$E2E_DIR/$name"
     kill "$EXE_PID" 2>/dev/null
     wait "$EXE_PID" 2>/dev/null || true
@@ -87,6 +88,23 @@ for name in planet floor; do
     printf '%-7s %10s %9s %13s\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" "$(column "$name" 3)"
 done
 echo "(medians of $runs alternating rounds under Wine; memory 5 s after the start)"
+
+# Where the difference lies: resident KiB by mapping in the last round, the
+# Windows DLLs by name, anonymous memory (Wine's heaps, VirtualAlloc) as one.
+by_mapping() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / {n = split($0, f, " "); key = (n >= 6 ? f[6] : "[anonymous]");
+            sub(/.*\//, "", key); next}
+         /^Rss:/ {rss[key] += $2}
+         END {for (k in rss) print k, rss[k]}' "$1"
+}
+if [ -f "$E2E_DIR/planet.smaps" ] && [ -f "$E2E_DIR/floor.smaps" ]; then
+    echo "resident by mapping, last round (KiB; rows differing by 100 KiB or more):"
+    printf '  %-28s %8s %8s %8s\n' mapping planet floor extra
+    LC_ALL=C join -a1 -a2 -e0 -o 0,1.2,2.2 <(by_mapping "$E2E_DIR/planet.smaps" | LC_ALL=C sort) \
+        <(by_mapping "$E2E_DIR/floor.smaps" | LC_ALL=C sort) |
+        awk '{d = $2 - $3; if (d >= 100 || d <= -100) printf "  %-28s %8d %8d %8d\n", $1, $2, $3, d}' |
+        sort -k4,4nr
+fi
 
 # One repaint through UpdateLayeredWindow beside a plain one of the same pixels.
 repaint=$build/tests/bench/win/planet_repaint.exe

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/program_fixture.h"
+#include "toolkit/forms/controls.h"
 
 namespace {
 
@@ -129,6 +130,24 @@ TEST_F(ImageListTest, APictureThatCannotBeDecodedDrawsNothing) {
     EXPECT_EQ(images_.Scaled("broken", 50, 50, CAIRO_FILTER_GOOD), nullptr);
     EXPECT_TRUE(images_.OpaqueRuns("broken", 50, 50, CAIRO_FILTER_GOOD).empty());
     EXPECT_EQ(images_.PictureSize("broken"), (tk::Size{}));
+}
+
+TEST_F(ImageListTest, APictureInAFolderNamedInAnyScriptIsRegisteredAndDrawn) {
+    // The program's folder lies under the user's profile, whose name may be
+    // outside the ANSI code page on Windows.
+    const std::string folder = dir_ + "/Zoë Ωμέγα 図";
+    const auto u8 = [](const std::string& utf8) {
+        return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    };
+    fs::create_directory(u8(folder));
+    const std::string path = folder + "/disc.png";
+    fs::copy_file(u8(path_), u8(path));
+    tk::ImageList images;
+    ASSERT_NO_THROW(images.AddImage("far", path));
+    EXPECT_EQ(images.PictureSize("far"), (tk::Size{kSide, kSide}));
+    EXPECT_NE(images.Scaled("far", 50, 50, CAIRO_FILTER_GOOD), nullptr);
+    // A picture control checks the same file before it shows it.
+    EXPECT_EQ(tk::checkedPicturePath(path), path);
 }
 
 }  // namespace

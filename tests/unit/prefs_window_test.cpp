@@ -606,6 +606,15 @@ TEST_F(PrefsTest, AboutTextIsReadAsUtf8OrWindows1252) {
     EXPECT_EQ(box.Text(), "Caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D\xE2\x80\x94 more");
     LoadFileToTB(box, app_folder + "/missing.txt", false);
     EXPECT_EQ(box.Text(), "Caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D\xE2\x80\x94 more");
+    // A folder named outside the ANSI code page, as a Windows profile may be.
+    const std::string far = app_folder + "/Zo\xC3\xAB \xE5\x9B\xB3";
+    const auto u8 = [](const std::string& utf8) {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    };
+    std::filesystem::create_directory(u8(far));
+    std::ofstream(u8(far + "/about.txt"), std::ios::binary) << "from afar";
+    LoadFileToTB(box, far + "/about.txt", false);
+    EXPECT_EQ(box.Text(), "from afar");
     EXPECT_TRUE(prompts().empty());
 
     // The About panel reads resources/txt/about.txt at load.

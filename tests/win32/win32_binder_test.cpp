@@ -51,6 +51,31 @@ TEST(Win32Timers, TickThroughTheLoopAndStopFromTheirOwnTick) {
     EXPECT_FALSE(backend.loopRunning());
 }
 
+TEST(Win32Timers, ASleepingTimerSkipsItsTicksUntilWoken) {
+    REQUIRE_WINDOWS();
+    tk::Win32Backend backend;
+    tk::Timer timer(backend, 10);
+    int ticks = 0;
+    timer.on_tick = [&] {
+        if (++ticks == 1) timer.Sleep();
+    };
+    timer.Enabled(true);
+    // Awake, 150 ms of a 10 ms timer would be a dozen ticks.
+    int ticks_asleep = -1;
+    tk::Timer waker(backend, 150);
+    waker.on_tick = [&] {
+        ticks_asleep = ticks;
+        waker.Enabled(false);
+        timer.Wake();
+    };
+    waker.Enabled(true);
+    runFor(backend, 400);
+    EXPECT_EQ(ticks_asleep, 1);
+    EXPECT_TRUE(timer.Enabled());
+    // Woken, it ticks at its interval again.
+    EXPECT_GT(ticks, 4);
+}
+
 // A widget painting one opaque 20 x 10 picture at (x, y) of its form.
 struct Dot : tk::WidgetClass {
     tk::WidgetBase base;

@@ -304,6 +304,23 @@ bool isOpenableFile(const std::string& path) {
     return fd.get() >= 0;
 }
 
+std::optional<std::string> readFileHead(const std::string& path, std::size_t count) {
+    if (path.empty()) return std::nullopt;
+    // Not blocking on a pipe or device named like a picture.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return std::nullopt;
+    std::string head(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd.get(), head.data() + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    head.resize(got);
+    return head;
+}
+
 bool isFolder(const std::string& path) {
     if (path.empty()) return false;
     struct stat st;

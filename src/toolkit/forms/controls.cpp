@@ -1,8 +1,10 @@
 #include "toolkit/forms/controls.h"
 
-#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "platform/file_system.h"
 #include "text/vb_error.h"
 
 namespace tk {
@@ -214,11 +216,12 @@ PictureBox::PictureBox(Window& window, std::string name, int index, Control* con
 
 std::string checkedPicturePath(const std::string& path) {
     if (path.empty()) return path;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw text::fileNotFound();
+    // Through the file layer: on Windows the path is UTF-8, not the ANSI code page.
+    const std::optional<std::string> read = platform::readFileHead(path, 8);
+    if (!read) throw text::fileNotFound();
     unsigned char head[8] = {};
-    const size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
+    const size_t got = read->size();
+    std::memcpy(head, read->data(), got);
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const bool png = got == 8 && std::memcmp(head, kPng, 8) == 0;
     const bool jpeg = got >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;

@@ -1,7 +1,5 @@
 #include "toolkit/win32/win32_backend.h"
 
-#include <commctrl.h>
-
 #include "platform/services.h"
 
 #include "toolkit/forms/window_peer.h"
@@ -25,11 +23,6 @@ void* dialogOwnerWindow() {
 }  // namespace
 
 Win32Backend::Win32Backend() {
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&controls);
-
     win32::registerWindowClass(kHostClass, &Win32Backend::hostProc);
     // Not a message-only window: a menu's owner must be able to be the
     // foreground window.

@@ -34,6 +34,7 @@ class Win32Backend : public Backend {
 
     void timerChanged(Timer& timer) override { timers_->changed(timer); }
     void timerDestroyed(Timer& timer) override { timers_->destroyed(timer); }
+    void timerSleepChanged(Timer& timer) override { timers_->sleepChanged(timer); }
 
   private:
     static LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -23,14 +23,23 @@ class Win32Timers {
     // (Re)arms the timer when it is enabled with a positive interval, else stops it.
     void changed(Timer& timer);
     void destroyed(Timer& timer);
+    // A sleeping timer has no Windows timer (no wakeups); woken, it ticks
+    // again at the next point of the cadence it was armed with.
+    void sleepChanged(Timer& timer);
     // The window's WM_TIMER for an id.
     void fire(UINT_PTR id);
 
   private:
+    struct Arming {
+        UINT_PTR id = 0;  // 0 while asleep
+        ULONGLONG armed_at_ms = 0;
+        bool first_only = false;  // the shortened first tick after a wake
+    };
     void disarm(Timer& timer);
+    void start(Timer& timer, Arming& arming, UINT delay_ms, bool first_only);
 
     HWND window_;
-    std::unordered_map<Timer*, UINT_PTR> armed_;
+    std::unordered_map<Timer*, Arming> armed_;
     std::unordered_map<UINT_PTR, Timer*> by_id_;
     UINT_PTR next_id_ = 0;
 };

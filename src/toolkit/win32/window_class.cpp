@@ -1,5 +1,7 @@
 #include "toolkit/win32/window_class.h"
 
+#include <commctrl.h>
+
 namespace tk::win32 {
 
 bool registerWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HICON icon) {
@@ -12,6 +14,16 @@ bool registerWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HICON ic
     wc.hIcon = icon;
     wc.lpszClassName = name;
     return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void loadCommonControls() {
+    static const bool loaded = [] {
+        INITCOMMONCONTROLSEX controls{};
+        controls.dwSize = sizeof controls;
+        controls.dwICC = ICC_WIN95_CLASSES;
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)loaded;
 }
 
 }  // namespace tk::win32

@@ -7,4 +7,9 @@ namespace tk::win32 {
 // later calls only answer whether it exists.
 bool registerWindowClass(const wchar_t* name, WNDPROC proc, UINT style = 0, HICON icon = nullptr);
 
+// The common controls (version 6, from the manifest), before the first window
+// that holds native controls or tips: loaded then, not at start-up, since the
+// planet alone needs none of them.
+void loadCommonControls();
+
 }  // namespace tk::win32

@@ -360,6 +360,22 @@ bool isOpenableFile(const std::string& path) {
     return openExisting(wide, GENERIC_READ).valid() || sharingOnly(::GetLastError());
 }
 
+std::optional<std::string> readFileHead(const std::string& path, std::size_t count) {
+    if (path.empty()) return std::nullopt;
+    Handle file = openExisting(toWide(path), GENERIC_READ);
+    if (!file.valid()) return std::nullopt;
+    std::string head(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        DWORD n = 0;
+        if (!::ReadFile(file.get(), head.data() + got, DWORD(count - got), &n, nullptr) || n == 0)
+            break;
+        got += n;
+    }
+    head.resize(got);
+    return head;
+}
+
 bool isFolder(const std::string& path) {
     if (path.empty()) return false;
     const DWORD attributes = ::GetFileAttributesW(toWide(path).c_str());

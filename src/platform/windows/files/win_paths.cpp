@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/paths.h"
+#include "platform/windows/loaded_module.h"
 #include "platform/windows/wide.h"
 
 namespace platform {
@@ -31,9 +32,12 @@ std::string fSpecialFolderPath(int folder_id) {
     constexpr int kRoamingAppDataId = 26;
     if (folder_id != kRoamingAppDataId) return "";
     if (g_roaming_override) return *g_roaming_override;
+    const LoadedModule shell(L"shell32.dll");
+    const auto known_folder =
+        shell.function<decltype(&::SHGetKnownFolderPath)>("SHGetKnownFolderPath");
     PWSTR found = nullptr;
     std::string path;
-    if (SUCCEEDED(::SHGetKnownFolderPath(kRoamingAppData, 0, nullptr, &found)) && found) {
+    if (known_folder && SUCCEEDED(known_folder(kRoamingAppData, 0, nullptr, &found)) && found) {
         path = fromWide(found);
     }
     ::CoTaskMemFree(found);

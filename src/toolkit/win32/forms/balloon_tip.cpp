@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "toolkit/win32/window_class.h"
+
 namespace tk::win32 {
 
 namespace {
@@ -142,6 +144,7 @@ LRESULT CALLBACK BalloonTip::toolProc(HWND hwnd, UINT message, WPARAM wparam, LP
 }
 
 std::unique_ptr<TooltipPeer> createBalloonPeer(TooltipWindow& tip) {
+    loadCommonControls();
     return std::make_unique<BalloonTip>(tip);
 }
 

@@ -557,6 +557,7 @@ void Win32WindowPeer::keepAspect(WPARAM edge, RECT& rect) const {
 }  // namespace win32
 
 std::unique_ptr<WindowPeer> win32::createFormsWindowPeer(Window& window) {
+    win32::loadCommonControls();
     return std::make_unique<Win32WindowPeer>(window);
 }
 
