@@ -6,6 +6,8 @@
 namespace tk::win32 {
 
 void updateTaskbarButton(HWND hwnd, bool button) {
+    // No shell taskbar (another shell, Wine without a desktop): nobody to tell.
+    if (!FindWindowW(L"Shell_TrayWnd", nullptr)) return;
     // The program's thread is single-threaded COM; a second call only counts.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     ITaskbarList* list = nullptr;

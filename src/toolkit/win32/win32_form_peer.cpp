@@ -14,6 +14,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"KelvaraWidgetForm";
 // One repaint for any number of invalidations in one turn of the loop.
 constexpr UINT kPaintMessage = WM_APP + 1;
+// The taskbar told of a changed button once the loop runs.
+constexpr UINT kTaskbarMessage = WM_APP + 2;
 }  // namespace
 
 Win32FormPeer::Win32FormPeer(WidgetForm& form) : form_(form) {
@@ -68,6 +70,9 @@ std::optional<LRESULT> Win32FormPeer::onMessage(UINT message, WPARAM wparam, LPA
         case kPaintMessage:
             paint_posted_ = false;
             paintNow();
+            return 0;
+        case kTaskbarMessage:
+            if (IsWindowVisible(hwnd_)) win32::updateTaskbarButton(hwnd_, form_.ShowInTaskbar());
             return 0;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
@@ -180,8 +185,10 @@ void Win32FormPeer::taskbarChanged() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The taskbar of a shown window is told directly: hiding and showing it
     // again would flash the planet, and Wine without a window manager waits
-    // two seconds for the hidden window to be withdrawn.
-    win32::updateTaskbarButton(hwnd_, form_.ShowInTaskbar());
+    // two seconds for the hidden window to be withdrawn. Told from the loop:
+    // at start the setting arrives right after the first show, and the shell's
+    // objects load too slowly to hold up the first frame.
+    PostMessageW(hwnd_, kTaskbarMessage, 0, 0);
 }
 
 void Win32FormPeer::captionChanged() {
