@@ -4,6 +4,7 @@
 #include <glib.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -66,6 +67,27 @@ class InotifyWatch : public FileWatch {
     guint source_ = 0;
 };
 
+// inotify sees only what this machine does: on a network or user-space file
+// system another machine's write would go unseen.
+bool localFolder(const std::string& folder) {
+    struct statfs fs;
+    if (::statfs(folder.c_str(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x6969:      // NFS
+        case 0x517B:      // SMB
+        case 0xFF534D42:  // CIFS
+        case 0xFE534D42:  // SMB2
+        case 0x65735546:  // FUSE
+        case 0x00C36400:  // Ceph
+        case 0x5346414F:  // AFS
+        case 0x73757245:  // Coda
+        case 0x01021997:  // 9P
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<FileWatch> LinuxFileChanges::watch(const std::string& path,
@@ -77,7 +99,7 @@ std::unique_ptr<FileWatch> LinuxFileChanges::watch(const std::string& path,
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return nullptr;
+    if (name.empty() || !localFolder(folder)) return nullptr;
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0) return nullptr;
     if (::inotify_add_watch(fd, folder.c_str(),
