@@ -4,6 +4,7 @@
 #include "placement/hiding.h"
 #include "placement/settings_watcher.h"
 #include "platform/services.h"
+#include "settings/module_state.h"
 #include "toolkit/single_window.h"
 #include "toolkit/toolkit.h"
 
@@ -17,7 +18,11 @@ FrmTimer::FrmTimer()
     : tk::Window("frmTimer"),
       rotationTimer(tk::Cairo().createTimer(2500)),
       settingsTimer(tk::Cairo().createTimer(6000)),
-      revealWidgetTimer(tk::Cairo().createTimer(5000)) {
+      revealWidgetTimer(tk::Cairo().createTimer(5000)),
+      settings_watch_([this] {
+          settingsFileChanged();
+          settingsTimer->Wake();
+      }) {
     rotationTimer->on_tick = [this] {
         rotationTimer_Timer();
         if (rotation_sleeps_) rotationTimer->Sleep();
@@ -27,7 +32,12 @@ FrmTimer::FrmTimer()
             if (frmTimerLoaded()) frmTimer().rotationTimer->Wake();
         });
     }
-    settingsTimer->on_tick = [] { settingsTimer_Timer(); };
+    settingsTimer->on_tick = [this] {
+        // Watched before the tick looks, so no change after the look goes unseen.
+        const bool watched = settings_watch_.watch(state().settingsFile);
+        settingsTimer_Timer();
+        if (watched && settingsWatcherIdle()) settingsTimer->Sleep();
+    };
     revealWidgetTimer->on_tick = [] { revealWidgetTimer_Timer(); };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/services.h"
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
 
@@ -21,6 +22,9 @@ class FrmTimer : public tk::Window {
     // The screen tells when its monitors change: the rotation check sleeps
     // between changes instead of waking the process every 2.5 s.
     bool rotation_sleeps_ = false;
+    // The watcher sleeps while the settings file stays as its last tick found
+    // it; a change wakes it, on its cadence.
+    platform::KeptFileWatch settings_watch_;
 };
 
 FrmTimer& frmTimer();

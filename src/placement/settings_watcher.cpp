@@ -34,6 +34,14 @@ std::string unhideSetting() {
 }
 }  // namespace
 
+void settingsFileChanged() {
+    g_last.stamp.reset();
+}
+
+bool settingsWatcherIdle() {
+    return g_last.stamp && g_last.file == state().settingsFile && g_last.unhide != "true";
+}
+
 void settingsTimer_Timer() {
     platform::Steps step("settingsTimer_Timer", kUnit);
     ModuleState& s = state();

@@ -6,4 +6,11 @@ namespace kelvara {
 // start of the program.
 void settingsTimer_Timer();
 
+// The settings file may have changed (a notice of the system): the next tick
+// reads it whatever its metadata says.
+void settingsFileChanged();
+// True when the last tick read the file and left no request to serve, so the
+// ticks after it find the same until the file changes.
+bool settingsWatcherIdle();
+
 }  // namespace kelvara

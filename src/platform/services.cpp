@@ -14,6 +14,15 @@ void installServices(const Services& s) {
     g_services = s;
 }
 
+bool KeptFileWatch::watch(const std::string& path) {
+    if (watch_ && watch_->watching() && path == path_) return true;
+    watch_.reset();
+    path_ = path;
+    FileChanges* changes = g_services.fileChanges;
+    if (changes && !path.empty()) watch_ = changes->watch(path, changed_);
+    return watch_ != nullptr;
+}
+
 void setDialogOwner(DialogOwner owner) {
     g_dialog_owner = owner;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,40 @@ class Screen {
     }
 };
 
+// A watch on one file, made by FileChanges; changes are reported while it lives.
+class FileWatch {
+  public:
+    virtual ~FileWatch() = default;
+    // False once changes can no longer be seen (the folder holding the file was
+    // removed or renamed).
+    virtual bool watching() const = 0;
+};
+
+class FileChanges {
+  public:
+    virtual ~FileChanges() = default;
+    // While the returned watch lives, calls changed on the GUI thread whenever
+    // the file at path may have been written, replaced, created or removed (by
+    // any process), and once more when the watch is lost. Null when this system
+    // cannot tell, so the caller has to keep looking.
+    virtual std::unique_ptr<FileWatch> watch(const std::string& path,
+                                             std::function<void()> changed) = 0;
+};
+
+// A watch kept on one file for a timer that may sleep while the file stays as
+// it is: made at first use, and again for a new name or after it was lost.
+class KeptFileWatch {
+  public:
+    explicit KeptFileWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+    // True when changes to path are seen from now on.
+    bool watch(const std::string& path);
+
+  private:
+    std::function<void()> changed_;
+    std::string path_;
+    std::unique_ptr<FileWatch> watch_;
+};
+
 class Process {
   public:
     virtual ~Process() = default;
@@ -120,6 +155,7 @@ struct Services {
     StartAtLogin* startAtLogin = nullptr;
     // The desktop's words for the texts written for Windows; none = as written.
     const DesktopWords* words = nullptr;
+    FileChanges* fileChanges = nullptr;  // none: files are looked at on every tick
 };
 
 Services& services();

@@ -55,6 +55,7 @@ prefs::Surroundings surroundings() {
 PlanetPrefs::PlanetPrefs()
     : tk::Window("planetPrefs"),
       position_timer_(tk::Cairo().createTimer(kPositionInterval_ms)),
+      position_watch_([this] { position_timer_->Wake(); }),
       theme_timer_(tk::Cairo().createTimer(theme::kThemeInterval_ms)),
       tab_write_timer_(tk::Cairo().createTimer(kTabWriteDelay_ms)) {
     Caption("Kelvara Preferences");
@@ -115,7 +116,14 @@ bool PlanetPrefs::IsVisible() const {
 }
 
 void PlanetPrefs::positionTimer_Timer() {
+    // Watched before the write looks at the file, so no later change goes unseen.
+    const bool watched = position_watch_.watch(state().settingsFile);
     writePrefsPosition(*this);
+    if (watched && prefsPositionSettled()) position_timer_->Sleep();
+}
+
+void PlanetPrefs::placementChanged() {
+    position_timer_->Wake();
 }
 
 void PlanetPrefs::btnCancel_Click() {
@@ -186,6 +194,14 @@ void readPrefsPosition(PlanetPrefs& window) {
     });
 }
 
+namespace {
+bool g_position_settled = false;
+}
+
+bool prefsPositionSettled() {
+    return g_position_settled;
+}
+
 void writePrefsPosition(PlanetPrefs& window) {
     // What the last write left: while neither the window nor the file has
     // changed since, the file already holds the position (an idle tick reads nothing).
@@ -193,19 +209,25 @@ void writePrefsPosition(PlanetPrefs& window) {
         std::string file, x, y;
         std::optional<settings::FileStamp> stamp;
     } written;
+    g_position_settled = false;
     platform::guarded("writePrefsPosition", kModule1, [&window] {
-        if (window.WindowState() != 0) return;
+        if (window.WindowState() != 0) {
+            g_position_settled = true;
+            return;
+        }
         ModuleState& s = state();
         s.formXPos = text::singleTextNoBlank(window.Left());
         s.formYPos = text::singleTextNoBlank(window.Top());
         const std::optional<settings::FileStamp> stamp = settings::fileStamp(s.settingsFile);
         if (stamp && stamp == written.stamp && written.file == s.settingsFile &&
             written.x == s.formXPos && written.y == s.formYPos) {
+            g_position_settled = true;
             return;
         }
         written = {};
         if (saveSettings({{"formXPos", s.formXPos}, {"formYPos", s.formYPos}})) {
             written = {s.settingsFile, s.formXPos, s.formYPos, settings::fileStamp(s.settingsFile)};
+            g_position_settled = true;
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
 #include "toolkit/forms/forms.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
@@ -152,6 +153,10 @@ class PlanetPrefs : public tk::Window {
     // The tab whose icon got the last mouse-down, until its mouse-up.
     const prefs::PrefsTab* pressed_tab_ = nullptr;
     std::unique_ptr<tk::Timer> position_timer_;
+    // The position timer sleeps while neither the window's place nor the
+    // settings file changes; either wakes it, on its cadence.
+    platform::KeptFileWatch position_watch_;
+    void placementChanged() override;
     std::unique_ptr<tk::Timer> theme_timer_;
     std::unique_ptr<tk::Timer> tab_write_timer_;
     std::vector<SizeRecord> saved_sizes_;
@@ -184,6 +189,9 @@ void readPrefsPosition(PlanetPrefs& window);
 void writePendingPrefsSettings();
 // The window's position written to the settings, in the normal state only.
 void writePrefsPosition(PlanetPrefs& window);
+// True when the last writePrefsPosition left nothing to do: the file holds the
+// position, or the window was not in its normal state.
+bool prefsPositionSettled();
 // Called where the size, lock, hidden state or functions switch change outside
 // the window: a loaded window's controls follow, so a Save keeps the change.
 void mirrorWidgetStateInPrefs();

@@ -22,8 +22,10 @@ void Window::Caption(const std::string& text) {
 
 void Window::Move(float left, float top, float width, float height) {
     const bool resized = width != Width() || height != Height();
+    const bool moved = left != Left() || top != Top();
     if (!store(left, top, width, height)) return;
     if (peer_) peer_->moved();
+    if (moved) placementChanged();
     if (resized) raise(on_resize);
 }
 
@@ -47,6 +49,7 @@ void Window::WindowState(int state) {
     if (state == window_state_) return;
     window_state_ = state;
     if (peer_) peer_->windowStateChanged();
+    placementChanged();
 }
 
 void Window::BackColor(std::int32_t colour) {
@@ -89,6 +92,7 @@ void Window::Unload() {
 
 void Window::dispatchMoved(float left, float top) {
     if (!store(left, top, Width(), Height())) return;
+    placementChanged();
     raise(on_move);
 }
 
@@ -100,6 +104,7 @@ void Window::dispatchResized(float width, float height) {
 void Window::dispatchWindowState(int state) {
     if (state == window_state_) return;
     window_state_ = state;
+    placementChanged();
     raise(on_window_state);
 }
 

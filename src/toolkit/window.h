@@ -111,6 +111,11 @@ class Window : public MouseEvents, public TwipsGeometry<Window> {
     // The close box: unloads the window.
     void dispatchClose() { Unload(); }
 
+  protected:
+    // The position or the window state changed, by the program or the user
+    // (then before on_move / on_window_state, which may destroy the window).
+    virtual void placementChanged() {}
+
   private:
     void pointerOver() override { pointerOverControl(nullptr); }
     Backend& backend();

@@ -2,9 +2,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/module1.h"
 #include "bench/bench_program.h"
@@ -39,6 +42,9 @@ void BM_PaintPlanet(benchmark::State& state) {
     Program program;
     kelvara::planetWidget().Zoom(zoomOf(state));
     Surface target;
+    // The first paint decodes and scales the picture (BM_StartUpToFirstPaint,
+    // BM_ZoomStepWithShape): not a repaint.
+    kelvara::planetForm().paint(target.cr);
     for (auto _ : state) {
         target.clear();
         kelvara::planetForm().paint(target.cr);
@@ -65,6 +71,47 @@ void BM_PlainCopySameSize(benchmark::State& state) {
     cairo_surface_destroy(picture);
 }
 BENCHMARK(BM_PlainCopySameSize)->Arg(10)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// The two above taken in turns in one loop, each timed on its own: the ratio
+// of their medians ("ratio") is what a busy machine leaves alone, where the
+// separate runs above drift apart by a tenth or more between runs.
+void BM_PaintAgainstPlainCopy(benchmark::State& state) {
+    Program program;
+    const double zoom = zoomOf(state);
+    kelvara::planetWidget().Zoom(zoom);
+    const int side = static_cast<int>(std::lround(570 * zoom));
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* fill = cairo_create(picture);
+    cairo_set_source_rgba(fill, 0.2, 0.4, 0.8, 0.9);
+    cairo_paint(fill);
+    cairo_destroy(fill);
+    Surface copyTarget, planetTarget;
+    kelvara::planetForm().paint(planetTarget.cr);  // decodes and scales: not a repaint
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> copies, paints;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        copyTarget.clear();
+        cairo_set_source_surface(copyTarget.cr, picture, 15, 27);
+        cairo_paint(copyTarget.cr);
+        const auto t1 = Clock::now();
+        planetTarget.clear();
+        kelvara::planetForm().paint(planetTarget.cr);
+        const auto t2 = Clock::now();
+        copies.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        paints.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double copy = median(copies), paint = median(paints);
+    state.counters["copy_us"] = copy;
+    state.counters["planet_us"] = paint;
+    state.counters["ratio"] = paint / copy;
+    cairo_surface_destroy(picture);
+}
+BENCHMARK(BM_PaintAgainstPlainCopy)->Arg(10)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // A zoom step as the wheel makes it: new size, repaint, new input shape,
 // zooming from the first argument up to the second (in %) and over again.

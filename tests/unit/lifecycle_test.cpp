@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/mod_main.h"
@@ -168,6 +169,49 @@ TEST_F(LifecycleTest, TheWatcherReadsTheFileOnlyWhenItChanged) {
     writeIni("unhide", "true");
     backend.advance(6000);
     EXPECT_TRUE(shown());
+}
+
+// Where the system reports changes to the settings file, the watcher sleeps
+// between them; a notice wakes it, and its next tick reads the file whatever
+// the file's metadata says.
+TEST_F(LifecycleTest, TheWatcherSleepsUntilTheSettingsFileChanges) {
+    tk::Timer& timer = *frmTimer().settingsTimer;
+    auto watched = [this] {
+        const std::vector<std::string> paths = services.fileChanges.watched();
+        return std::find(paths.begin(), paths.end(), settingsPath()) != paths.end();
+    };
+    backend.advance(6000);
+    EXPECT_FALSE(timer.Sleeping()) << "no watch: every tick has to look";
+
+    services.fileChanges.supported = true;
+    backend.advance(6000);
+    ASSERT_TRUE(timer.Sleeping());
+    EXPECT_TRUE(watched());
+
+    services.fileChanges.notify(settingsPath());
+    EXPECT_FALSE(timer.Sleeping());
+    const std::size_t reads = settings::fileReadCount();
+    backend.advance(6000);
+    EXPECT_GT(settings::fileReadCount(), reads);
+    EXPECT_TRUE(timer.Sleeping());
+
+    // A request and its notice: served at the next tick, then asleep again.
+    hide();
+    writeIni("unhide", "true");
+    services.fileChanges.notify(settingsPath());
+    backend.advance(6000);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(ini("unhide"), "");
+    backend.advance(6000);
+    EXPECT_TRUE(timer.Sleeping());
+
+    // A lost watch wakes the timer; its next tick watches anew.
+    services.fileChanges.notify(settingsPath(), true);
+    EXPECT_FALSE(timer.Sleeping());
+    EXPECT_FALSE(watched());
+    backend.advance(6000);
+    EXPECT_TRUE(watched());
+    EXPECT_TRUE(timer.Sleeping());
 }
 
 TEST_F(LifecycleTest, OnlyExactTrueIsServed) {

@@ -13,6 +13,7 @@
 #include "settings/module_state.h"
 #include "support/prefs_tab_table.h"
 #include "support/program_fixture.h"
+#include "text/numbers.h"
 #include "toolkit/forms/caption_label.h"
 #include "toolkit/forms/controls.h"
 #include "toolkit/geometry.h"
@@ -417,6 +418,47 @@ TEST_F(PrefsTest, AnIdlePositionTickReadsNothingYetOutsideEditsAreReplaced) {
     backend.advance(10000);
     EXPECT_EQ(ini("formXPos"), "1200");
     EXPECT_EQ(ini("formYPos"), "700");
+}
+
+// Where the system reports changes to the settings file, the timer sleeps once
+// the file holds the position, and whatever could need a new write wakes it.
+TEST_F(PrefsTest, ThePositionTimerSleepsUntilThePlaceOrTheFileChanges) {
+    startWith({});
+    services.fileChanges.supported = true;
+    PlanetPrefs& w = prefs();
+    tk::Timer& timer = w.positionTimer();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } wakers[] = {
+        {"moved by the program", [&] { w.Left(w.Left() + 15); }},
+        {"moved by the user", [&] { w.dispatchMoved(w.Left() + 15, w.Top()); }},
+        {"minimised", [&] { w.dispatchWindowState(1); }},
+        {"restored", [&] { w.dispatchWindowState(0); }},
+        {"maximised by the program", [&] { w.WindowState(2); }},
+        {"back to normal by the program", [&] { w.WindowState(0); }},
+        {"settings file changed", [&] { services.fileChanges.notify(settingsPath()); }},
+    };
+    for (const auto& c : wakers) {
+        backend.advance(10000);
+        ASSERT_TRUE(timer.Sleeping()) << c.name;
+        if (w.WindowState() == 0) {
+            EXPECT_EQ(ini("formXPos"), text::singleTextNoBlank(w.Left())) << c.name;
+        }
+        c.change();
+        EXPECT_FALSE(timer.Sleeping()) << c.name;
+    }
+    // A size change alone does not move the window.
+    backend.advance(10000);
+    w.Width(w.Width() + 150);
+    EXPECT_TRUE(timer.Sleeping());
+
+    services.fileChanges.supported = false;
+    services.fileChanges.notify(settingsPath(), true);  // the watch is lost
+    for (int i = 0; i < 3; ++i) {
+        backend.advance(10000);
+        EXPECT_FALSE(timer.Sleeping()) << "nothing tells of changes any more";
+    }
 }
 
 TEST_F(PrefsTest, PositionIsWrittenEveryTenSecondsInTheNormalStateAndAtUnload) {

@@ -1,5 +1,7 @@
 #include "platform/headless/recording_services.h"
 
+#include <algorithm>
+
 namespace platform {
 
 int RecordingShell::execute(std::intptr_t owner, const std::string& verb, const std::string& file,
@@ -26,8 +28,52 @@ std::optional<std::string> ScriptedDialogs::pickFile(const FilePickRequest& requ
     return answer;
 }
 
+namespace {
+using Live = std::vector<std::shared_ptr<FakeFileChanges::Entry>>;
+
+class FakeWatch : public FileWatch {
+  public:
+    FakeWatch(std::shared_ptr<FakeFileChanges::Entry> entry, std::weak_ptr<Live> live)
+        : entry_(std::move(entry)), live_(std::move(live)) {}
+    ~FakeWatch() override {
+        if (auto live = live_.lock()) std::erase(*live, entry_);
+    }
+    bool watching() const override { return entry_->watching; }
+
+  private:
+    std::shared_ptr<FakeFileChanges::Entry> entry_;
+    std::weak_ptr<Live> live_;
+};
+}  // namespace
+
+std::unique_ptr<FileWatch> FakeFileChanges::watch(const std::string& path,
+                                                  std::function<void()> changed) {
+    if (!supported) return nullptr;
+    auto entry = std::make_shared<Entry>(Entry{path, std::move(changed)});
+    live_->push_back(entry);
+    return std::make_unique<FakeWatch>(entry, live_);
+}
+
+void FakeFileChanges::notify(const std::string& path, bool lost) {
+    const Live now = *live_;  // a handler may drop or make watches
+    for (const auto& entry : now) {
+        if (entry->path != path || !entry->watching) continue;
+        if (lost) entry->watching = false;
+        if (auto changed = entry->changed) changed();
+    }
+}
+
+std::vector<std::string> FakeFileChanges::watched() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : *live_) {
+        if (entry->watching) paths.push_back(entry->path);
+    }
+    return paths;
+}
+
 void RecordingServices::install() {
-    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin, words});
+    installServices(
+        {&shell, &sound, &dialogs, &screen, &process, &startAtLogin, words, &fileChanges});
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,29 @@ class RecordingProcess : public Process {
     int ended = 0;
 };
 
+// Watches that report only what a test tells them (notify); none at all
+// unless supported.
+class FakeFileChanges : public FileChanges {
+  public:
+    std::unique_ptr<FileWatch> watch(const std::string& path,
+                                     std::function<void()> changed) override;
+    // Reports a change to every live watch of path; lost: the watches are lost.
+    void notify(const std::string& path, bool lost = false);
+    // The paths of the live watches that still see changes.
+    std::vector<std::string> watched() const;
+    bool supported = false;
+
+    struct Entry {
+        std::string path;
+        std::function<void()> changed;
+        bool watching = true;
+    };
+
+  private:
+    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> live_ =
+        std::make_shared<std::vector<std::shared_ptr<Entry>>>();
+};
+
 // All of them, installed together.
 struct RecordingServices {
     RecordingShell shell;
@@ -91,6 +115,7 @@ struct RecordingServices {
     RecordingProcess process;
     RecordingStartAtLogin startAtLogin;
     const DesktopWords* words = nullptr;  // the texts as written
+    FakeFileChanges fileChanges;
     void install();
 };
 

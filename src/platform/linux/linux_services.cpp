@@ -5,8 +5,8 @@
 namespace platform {
 
 void LinuxServices::install() {
-    installServices(
-        {&shell, &sound, &dialogs, &screen, &process, &startAtLogin, &linuxDesktopWords()});
+    installServices({&shell, &sound, &dialogs, &screen, &process, &startAtLogin,
+                     &linuxDesktopWords(), &fileChanges});
 }
 
 }  // namespace platform

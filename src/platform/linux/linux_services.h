@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/linux/linux_autostart.h"
 #include "platform/linux/linux_dialogs.h"
+#include "platform/linux/linux_file_changes.h"
 #include "platform/linux/linux_process.h"
 #include "platform/linux/linux_screen.h"
 #include "platform/linux/linux_shell.h"
@@ -17,6 +18,7 @@ struct LinuxServices {
     LinuxScreen screen;
     LinuxProcess process;
     LinuxStartAtLogin startAtLogin;
+    LinuxFileChanges fileChanges;
     void install();
 };
 
