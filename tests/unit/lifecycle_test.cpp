@@ -178,7 +178,7 @@ TEST_F(LifecycleTest, TheWatcherSleepsUntilTheSettingsFileChanges) {
     tk::Timer& timer = *frmTimer().settingsTimer;
     auto watched = [this] {
         const std::vector<std::string> paths = services.fileChanges.watched();
-        return std::find(paths.begin(), paths.end(), settingsPath()) != paths.end();
+        return std::find(paths.begin(), paths.end(), state().settingsFile) != paths.end();
     };
     backend.advance(6000);
     EXPECT_FALSE(timer.Sleeping()) << "no watch: every tick has to look";
@@ -188,7 +188,7 @@ TEST_F(LifecycleTest, TheWatcherSleepsUntilTheSettingsFileChanges) {
     ASSERT_TRUE(timer.Sleeping());
     EXPECT_TRUE(watched());
 
-    services.fileChanges.notify(settingsPath());
+    services.fileChanges.notify(state().settingsFile);
     EXPECT_FALSE(timer.Sleeping());
     const std::size_t reads = settings::fileReadCount();
     backend.advance(6000);
@@ -198,7 +198,7 @@ TEST_F(LifecycleTest, TheWatcherSleepsUntilTheSettingsFileChanges) {
     // A request and its notice: served at the next tick, then asleep again.
     hide();
     writeIni("unhide", "true");
-    services.fileChanges.notify(settingsPath());
+    services.fileChanges.notify(state().settingsFile);
     backend.advance(6000);
     EXPECT_TRUE(shown());
     EXPECT_EQ(ini("unhide"), "");
@@ -206,7 +206,7 @@ TEST_F(LifecycleTest, TheWatcherSleepsUntilTheSettingsFileChanges) {
     EXPECT_TRUE(timer.Sleeping());
 
     // A lost watch wakes the timer; its next tick watches anew.
-    services.fileChanges.notify(settingsPath(), true);
+    services.fileChanges.notify(state().settingsFile, true);
     EXPECT_FALSE(timer.Sleeping());
     EXPECT_FALSE(watched());
     backend.advance(6000);

@@ -437,7 +437,7 @@ TEST_F(PrefsTest, ThePositionTimerSleepsUntilThePlaceOrTheFileChanges) {
         {"restored", [&] { w.dispatchWindowState(0); }},
         {"maximised by the program", [&] { w.WindowState(2); }},
         {"back to normal by the program", [&] { w.WindowState(0); }},
-        {"settings file changed", [&] { services.fileChanges.notify(settingsPath()); }},
+        {"settings file changed", [&] { services.fileChanges.notify(state().settingsFile); }},
     };
     for (const auto& c : wakers) {
         backend.advance(10000);
@@ -454,7 +454,7 @@ TEST_F(PrefsTest, ThePositionTimerSleepsUntilThePlaceOrTheFileChanges) {
     EXPECT_TRUE(timer.Sleeping());
 
     services.fileChanges.supported = false;
-    services.fileChanges.notify(settingsPath(), true);  // the watch is lost
+    services.fileChanges.notify(state().settingsFile, true);  // the watch is lost
     for (int i = 0; i < 3; ++i) {
         backend.advance(10000);
         EXPECT_FALSE(timer.Sleeping()) << "nothing tells of changes any more";
