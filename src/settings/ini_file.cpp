@@ -1,6 +1,5 @@
 #include "settings/ini_file.h"
 
-#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -326,30 +325,26 @@ std::size_t fileReadCount() {
     return g_reads.load(std::memory_order_relaxed);
 }
 
-std::string readProfileString(const std::string& path, std::string_view section,
-                              std::string_view key) {
-    try {
-        std::string content;
-        if (loadFile(path, content) != platform::Load::Ok) return "";
-        return profileValueFromText(content, section, key);
-    } catch (...) {  // out of memory: a missing value, like any unreadable file
-        return "";
-    }
-}
-
 std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
                                             std::span<const std::string_view> keys) {
-    std::vector<std::string> values(keys.size());
+    std::vector<std::string> values;
     try {
+        values.resize(keys.size());
         std::string content;
         if (loadFile(path, content) != platform::Load::Ok) return values;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             values[i] = profileValueFromText(content, section, keys[i]);
         }
     } catch (...) {  // out of memory: missing values, as for an unreadable file
-        std::fill(values.begin(), values.end(), std::string());
+        for (std::string& value : values) value.clear();
     }
     return values;
+}
+
+std::string readProfileString(const std::string& path, std::string_view section,
+                              std::string_view key) {
+    std::vector<std::string> values = readProfileStrings(path, section, {&key, 1});
+    return values.empty() ? std::string() : std::move(values.front());
 }
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
