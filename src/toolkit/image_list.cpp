@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "text/vb_error.h"
@@ -132,6 +133,10 @@ struct ImageList::Entry {
     // the half-size copy holds; zooming within that copy resamples from it.
     SurfacePtr original;
     SurfacePtr half;
+    // A paint within half the size was made straight from the decoded picture
+    // (a first frame does not wait for the half-size copy): settle() builds
+    // that copy and lets the picture go.
+    bool unsettled = false;
     bool undecodable = false;
     // Drawn by the program (AddSurface): there is no file to decode it again.
     bool in_memory = false;
@@ -179,13 +184,19 @@ struct ImageList::Entry {
         if (!in_memory && hw > 0 && hh > 0 && width <= hw && height <= hh) {
             if (!half) {
                 cairo_surface_t* full = decoded();
-                if (!full) return nullptr;
-                half = resample(full, hw, hh, CAIRO_FILTER_GOOD);
+                unsettled = full != nullptr;
+                return full;
             }
             original.reset();
             return half.get();
         }
         return decoded();
+    }
+
+    void settle() {
+        if (!std::exchange(unsettled, false) || !original || half) return;
+        half = resample(original.get(), size.width / 2, size.height / 2, CAIRO_FILTER_GOOD);
+        original.reset();
     }
 
     struct Scaled {
@@ -217,6 +228,7 @@ struct ImageList::Entry {
     }
 
     void release() {
+        unsettled = false;
         cache.clear();
         half.reset();
         detailed.reset();
@@ -278,6 +290,17 @@ void ImageList::Release(const std::string& key) {
 
 void ImageList::Clear() {
     entries_.clear();
+}
+
+bool ImageList::Unsettled() const {
+    for (const auto& [key, entry] : entries_) {
+        if (entry->unsettled) return true;
+    }
+    return false;
+}
+
+void ImageList::Settle() {
+    for (auto& [key, entry] : entries_) entry->settle();
 }
 
 cairo_surface_t* ImageList::Scaled(const std::string& key, int width, int height,

@@ -38,7 +38,8 @@ class ImageList {
     void AddSurface(const std::string& key, cairo_surface_t* surface);
     bool Exists(const std::string& key) const;
     // The decoded picture at its registered size; nullptr when missing or
-    // undecodable. Kept until a paint needs only sizes of the half-size copy.
+    // undecodable. Kept until settled while paints need only sizes of the
+    // half-size copy.
     cairo_surface_t* Surface(const std::string& key) const;
     // Whether key can be drawn: drawn in memory, a copy is kept, or its file
     // decodes. Decodes only when nothing is kept, so asking at every paint
@@ -49,6 +50,13 @@ class ImageList {
     // Frees the decoded and scaled copies of key; the next use decodes again.
     void Release(const std::string& key);
     void Clear();
+
+    // Sizes within half a picture are first resampled from the decoded
+    // picture itself, so a first frame does not wait for the half-size copy.
+    // Settle() then makes that copy and frees the decoded picture; Unsettled()
+    // tells whether a paint has left one to make.
+    bool Unsettled() const;
+    void Settle();
 
     // The picture resampled to width x height device pixels with the given
     // cairo filter; cached until a different size is asked for.

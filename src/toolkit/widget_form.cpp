@@ -6,6 +6,11 @@
 
 namespace tk {
 
+namespace {
+// Long enough for the frame to be shown before the half-size copies are made.
+constexpr int kSettleDelayMs = 500;
+}  // namespace
+
 WidgetForm::WidgetForm(Backend& backend, ImageList& images, const std::string& caption, int width,
                        int height)
     : backend_(backend),
@@ -13,7 +18,12 @@ WidgetForm::WidgetForm(Backend& backend, ImageList& images, const std::string& c
       caption_(caption),
       width_(width),
       height_(height),
-      widgets_(this) {
+      widgets_(this),
+      settle_timer_(backend, kSettleDelayMs) {
+    settle_timer_.on_tick = [this] {
+        settle_timer_.Enabled(false);
+        images_.Settle();
+    };
     peer_ = backend_.createFormPeer(*this);
 }
 
@@ -136,6 +146,7 @@ void WidgetForm::paint(cairo_t* cr, int origin_x, int origin_y) {
         cairo_restore(cr);
     }
     cairo_restore(cr);
+    if (images_.Unsettled() && !settle_timer_.Enabled()) settle_timer_.Enabled(true);
 }
 
 std::optional<Rect> WidgetForm::paintedBounds() const {

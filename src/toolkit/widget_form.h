@@ -11,6 +11,7 @@
 #include "toolkit/draw_context.h"
 #include "toolkit/form_peer.h"
 #include "toolkit/image_list.h"
+#include "toolkit/timer.h"
 #include "toolkit/widget_base.h"
 
 namespace tk {
@@ -111,6 +112,8 @@ class WidgetForm {
     WidgetCollection widgets_;
     std::unique_ptr<FormPeer> peer_;
     bool released_ = false;
+    // Once the frame is out, the pictures it was drawn from are settled.
+    Timer settle_timer_;
 
     // Makes the native window again after releaseNative.
     void remakeNative();

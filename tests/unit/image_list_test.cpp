@@ -1,6 +1,6 @@
 // The picture cache: sizes within half the picture come from a kept half-size
-// copy, the decoded picture is not kept once no paint needs it, and a released
-// picture comes back from its file.
+// copy once the paint that first needed it is over, the decoded picture is
+// not kept after that, and a released picture comes back from its file.
 #include "toolkit/image_list.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 
 #include "support/program_fixture.h"
 #include "toolkit/forms/controls.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/widget_form.h"
 
 namespace {
 
@@ -86,9 +88,14 @@ TEST_F(ImageListTest, EverySizeLooksLikeAResampleOfThePictureItself) {
     }
 }
 
-TEST_F(ImageListTest, SizesWithinHalfNeedNeitherTheFileNorTheDecodedPicture) {
+TEST_F(ImageListTest, SizesWithinHalfNeedNeitherTheFileNorTheDecodedPictureOnceSettled) {
     EXPECT_EQ(images_.PictureSize("disc"), (tk::Size{kSide, kSide}));
     ASSERT_NE(images_.Scaled("disc", 60, 60, CAIRO_FILTER_GOOD), nullptr);
+    // The first paint does not wait for the half-size copy: the decoded
+    // picture is kept until the list is settled.
+    EXPECT_TRUE(images_.Unsettled());
+    images_.Settle();
+    EXPECT_FALSE(images_.Unsettled());
     fs::remove(path_);
     // New sizes up to half come from the kept copy ...
     for (int side : {40, 75, 100}) {
@@ -100,12 +107,44 @@ TEST_F(ImageListTest, SizesWithinHalfNeedNeitherTheFileNorTheDecodedPicture) {
 
 TEST_F(ImageListTest, AskingWhetherAPictureCanBeDrawnKeepsNoDecodedPicture) {
     ASSERT_NE(images_.Scaled("disc", 60, 60, CAIRO_FILTER_GOOD), nullptr);
+    images_.Settle();
     // Asked at every paint: the kept copy answers, nothing is decoded again.
     EXPECT_TRUE(images_.Drawable("disc"));
     fs::remove(path_);
     EXPECT_TRUE(images_.Drawable("disc"));
     EXPECT_EQ(images_.Scaled("disc", 150, 150, CAIRO_FILTER_GOOD), nullptr);
     EXPECT_FALSE(images_.Drawable("unknown"));
+}
+
+// A form settles its pictures on its own once the frame is out; sizes drawn
+// before that still look right.
+TEST_F(ImageListTest, AFormSettlesThePicturesOfItsPaintAfterTheFrame) {
+    tk::HeadlessBackend backend;
+    tk::WidgetForm form(backend, images_, "settle", 100, 100);
+    struct Disc : tk::WidgetClass {
+        tk::WidgetBase base;
+        Disc() {
+            base.on_paint = [](tk::DrawContext& cc, double, double, double, double) {
+                cc.RenderSurfaceContent("disc", 0, 0, 60, 60, 0, 1);
+            };
+        }
+        tk::WidgetBase& Widget() override { return base; }
+    };
+    form.Widgets().Add(std::make_unique<Disc>(), "disc", 0, 0, 100, 100);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* cr = cairo_create(target);
+    form.paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    EXPECT_TRUE(images_.Unsettled());
+    EXPECT_LE(differenceFromDirect(60), 12);
+    backend.advance(100);
+    EXPECT_TRUE(images_.Unsettled()) << "settled before the frame could be shown";
+    backend.advance(1000);
+    EXPECT_FALSE(images_.Unsettled());
+    fs::remove(path_);
+    EXPECT_NE(images_.Scaled("disc", 90, 90, CAIRO_FILTER_GOOD), nullptr);
+    EXPECT_EQ(images_.Scaled("disc", 150, 150, CAIRO_FILTER_GOOD), nullptr);
 }
 
 TEST_F(ImageListTest, AReleasedPictureIsDecodedAgainOnItsNextUse) {

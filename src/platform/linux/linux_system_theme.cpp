@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -81,15 +82,19 @@ std::string themeName() {
 
 }  // namespace
 
-LinuxSystemTheme::LinuxSystemTheme() {
+LinuxSystemTheme::LinuxSystemTheme() = default;
+
+GSettings* LinuxSystemTheme::highContrastSettings() const {
+    if (std::exchange(a11y_looked_up_, true)) return a11y_;
     // Opening a schema that is not installed aborts the process: look first.
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (!source) return;
+    if (!source) return nullptr;
     GSettingsSchema* schema = g_settings_schema_source_lookup(source, kA11ySchema, TRUE);
-    if (!schema) return;
+    if (!schema) return nullptr;
     if (g_settings_schema_has_key(schema, "high-contrast"))
         a11y_ = g_settings_new_full(schema, nullptr, nullptr);
     g_settings_schema_unref(schema);
+    return a11y_;
 }
 
 LinuxSystemTheme::~LinuxSystemTheme() {
@@ -103,7 +108,8 @@ std::uint32_t LinuxSystemTheme::buttonFace() const {
 
 bool LinuxSystemTheme::visualStylesActive() const {
     if (themeName().rfind("HighContrast", 0) == 0) return false;
-    return !(a11y_ && g_settings_get_boolean(a11y_, "high-contrast"));
+    GSettings* a11y = highContrastSettings();
+    return !(a11y && g_settings_get_boolean(a11y, "high-contrast"));
 }
 
 std::uint32_t LinuxSystemTheme::highlight() const {

@@ -23,8 +23,13 @@ class LinuxSystemTheme : public SystemTheme {
     std::optional<OsVersionRecord> osVersion() const override;
 
   private:
-    // GNOME's high-contrast switch; null when its schema is not installed.
-    GSettings* a11y_ = nullptr;
+    // GNOME's high-contrast switch, opened at the first question (opening it
+    // starts the settings backend's threads and its bus connection, which a
+    // start that never asks should not pay); null when its schema is not
+    // installed.
+    GSettings* highContrastSettings() const;
+    mutable GSettings* a11y_ = nullptr;
+    mutable bool a11y_looked_up_ = false;
 };
 
 class LinuxFontDialog : public FontDialog {
