@@ -119,6 +119,9 @@ void BM_ZoomStepWithShape(benchmark::State& state) {
     Program program;
     Surface target;
     const double low = zoomOf(state), high = state.range(1) / 100.0;
+    // As the running program is half a second after its first frame.
+    kelvara::planetForm().paint(target.cr);
+    kelvara::planetForm().images().Settle();
     double zoom = low;
     for (auto _ : state) {
         zoom = zoom >= high - 1e-9 ? low : zoom + 0.02;
