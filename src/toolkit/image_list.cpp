@@ -190,11 +190,13 @@ struct ImageList::Entry {
             original.reset();
             return half.get();
         }
+        // A zoom past the copy's size needs the decoded picture kept.
+        unsettled = false;
         return decoded();
     }
 
     void settle() {
-        if (!std::exchange(unsettled, false) || !original || half) return;
+        if (!std::exchange(unsettled, false) || !original) return;
         half = resample(original.get(), size.width / 2, size.height / 2, CAIRO_FILTER_GOOD);
         original.reset();
     }
