@@ -48,15 +48,30 @@ cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCM
   -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null
 cmake --build build-win -j"$jobs"
 # A prefix of our own beside the build: made once (wineboot), no Mono or Gecko
-# installers, no Wine chatter in the test logs.
-export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# installers. Of Wine's own messages only its errors are kept: ctest shows them
+# for a test that failed.
+export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
 # The binder tests make real windows: Wine's first process of a session must
 # see the X display, so the prefix's server starts inside the virtual screen.
+# Under a full load Wine now and then loses a process start (a test program
+# that ended in 30 ms having printed nothing) or a synthetic key press: a
+# failed Windows test runs once more on its own, both runs are in the log,
+# and the tests that needed it are named below. Failing twice fails the stage.
 wineserver -k 2>/dev/null || true
+rm -f build-win/ctest-rerun.log
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-  cd build-win && ctest --output-on-failure -j"$1" --timeout 300' _ "$jobs" | tee build-win/ctest.log
+  cd build-win
+  ctest --output-on-failure -j"$1" --timeout 300 | tee ctest.log
+  [ "${PIPESTATUS[0]}" = 0 ] && exit 0
+  echo "== Windows tests that failed, run once more one at a time"
+  ctest --rerun-failed --output-on-failure --timeout 300 | tee ctest-rerun.log
+  exit "${PIPESTATUS[0]}"' _ "$jobs"
 wineserver -k 2>/dev/null || true
+if [ -f build-win/ctest-rerun.log ]; then
+  echo "Windows tests that passed only when run again:"
+  sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.+ *Passed.*/  \1/p' build-win/ctest-rerun.log
+fi
 skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' build-win/ctest.log || true)
 echo "Skipped Windows tests: $(grep -c . <<<"$skipped" || true)"
 [ -z "$skipped" ] || echo "$skipped"

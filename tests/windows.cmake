@@ -24,7 +24,11 @@ find_program(KELVARA_WINE_FORMS wine)
 if(KELVARA_WINE_FORMS)
   add_test(NAME e2e_win32_forms_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/win32/forms_window.sh
     $<TARGET_FILE:win32_forms_window> ${KELVARA_APP_DIR}/Resources/images)
-  set_tests_properties(e2e_win32_forms_window PROPERTIES LABELS "e2e;windows" TIMEOUT 300)
+  # It shares the build's prefix, so one Wine server with the binder tests: the
+  # foreground window is that server's, and keys typed here would go to a binder
+  # test's window that took it. They take turns.
+  set_tests_properties(e2e_win32_forms_window PROPERTIES LABELS "e2e;windows" TIMEOUT 300
+    RESOURCE_LOCK wine_foreground)
 endif()
 
 # The Win32 binder on real windows: needs an X display for Wine.
@@ -34,7 +38,8 @@ if(KELVARA_WIN32_BINDER_TESTS)
   target_link_libraries(win32_binder_tests PRIVATE kelvara_core kelvara_win32 GTest::gtest GTest::gtest_main)
   target_include_directories(win32_binder_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(win32_binder_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    PROPERTIES LABELS windows SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+    RESOURCE_LOCK wine_foreground)
 endif()
 
 # planet.exe and its packages under Wine on Xvfb; the benchmark's floor.

@@ -1,7 +1,8 @@
 #!/bin/bash
-# Opening the preferences window, switching a tab and a corner-resize step on the real GTK binder,
-# on a private X server (targets < 150 ms, < 16 ms and < 16.7 ms). It reports; it never
-# fails on the figures.
+# Opening the preferences window, switching a tab, a corner-resize step and a zoom step of the
+# planet on the real GTK binder, on a private X server (targets < 150 ms, < 8 ms from idle,
+# < 16 / < 33 ms; the zoom's call_ms is its own work, the rest waits for the X server and
+# GTK's frame). It reports; it never fails on the figures.
 #
 #   tests/bench/prefs_gtk.sh [BUILD_DIR]      (default: build)
 #   TMPDIR=/dev/shm tests/bench/prefs_gtk.sh   (settings file without disk syncs)

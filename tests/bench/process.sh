@@ -77,11 +77,31 @@ stop() {
 # at 300,200 draws the same picture at the same place, and so does conky.
 probe_x=375 probe_y=278
 export HOME=$work/home XDG_CONFIG_HOME=$work/config NO_AT_BRIDGE=1
+# reset_settings [true]: the settings for a start. A first start gets the
+# hand-made file; a normal start gets that file as a previous start of the
+# planet left it (the start completes a file it finds short of keys, once),
+# as a user's every-day start finds it.
 reset_settings() {
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Kelvara" "$HOME"
+    if [ "${1:-false}" = false ] && [ -f "$work/settled.ini" ]; then
+        cp "$work/settled.ini" "$XDG_CONFIG_HOME/Kelvara/settings.ini"
+        return
+    fi
     printf '[Software\\Kelvara]\nfirstTimeRun=%s\nmaximiseFormX=300\nmaximiseFormY=200\ngaugeSize=25\n' \
         "${1:-false}" >"$XDG_CONFIG_HOME/Kelvara/settings.ini"
+}
+# One untimed start makes the normal start's file.
+settle_settings() {
+    start_xvfb
+    reset_settings
+    start_once "$planet"
+    sleep 2
+    stop "$app_pid"
+    app_pid=""
+    stop "$xvfb_pid"
+    xvfb_pid=""
+    cp "$XDG_CONFIG_HOME/Kelvara/settings.ini" "$work/settled.ini"
 }
 
 # The same picture for conky: 142 px at the floor's offsets (4, 7) inside a
@@ -176,6 +196,7 @@ first_start() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : "n/a")}'; }
 column() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
 
+settle_settings
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for _ in $(seq "$runs"); do
     measure planet "$planet"

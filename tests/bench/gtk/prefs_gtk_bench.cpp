@@ -1,7 +1,8 @@
 // The preferences window on the real GTK binder (run on an X server, see
 // tests/bench/prefs_gtk.sh): first opening from the menu command until the
 // window is mapped and painted, a tab switch until it is painted again, and a
-// corner-resize step until the scaled window is painted.
+// corner-resize step until the scaled window is painted; and a zoom step of the
+// planet until its window is painted at the new size.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
@@ -22,6 +23,8 @@
 #include "prefs/prefs_tabs.h"
 #include "toolkit/gtk/gtk_backend.h"
 #include "toolkit/toolkit.h"
+#include "widget/cf_main.h"
+#include "widget/cw_planet.h"
 
 // Xlib's macros break the gtkmm headers: these come after them.
 #include <X11/Xlib.h>
@@ -167,6 +170,59 @@ void BM_PrefsCornerResizeStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsCornerResizeStep)
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+// A zoom step on the planet's own window, as the wheel makes it: from the new
+// zoom until the window has painted at it (new input shape included), zooming
+// from the first argument up to the second (in %) and over again, each step
+// from an idle window whose pictures have settled as after the start.
+// call_ms: the zoom call itself (resample, input shape, size request).
+void BM_PlanetZoomStepPainted(benchmark::State& state) {
+    GdkWindow* native = gdk_x11_window_lookup_for_display(
+        gdk_display_get_default(), static_cast<Window>(kelvara::planetForm().hWnd()));
+    static gpointer planet = nullptr;
+    if (native) gdk_window_get_user_data(native, &planet);
+    if (!planet) {
+        state.SkipWithError("the planet has no GTK window");
+        return;
+    }
+    // The planet's own draw handler ends the signal's emission: its draws are
+    // counted as the emission starts; the loop turn that runs it ends after it.
+    const guint draw = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+    const gulong hook = g_signal_add_emission_hook(
+        draw, 0,
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer) -> gboolean {
+            if (g_value_get_object(&values[0]) == planet) ++g_draws;
+            return TRUE;
+        },
+        nullptr, nullptr);
+    const double low = state.range(0) / 100.0, high = state.range(1) / 100.0;
+    double zoom = low;
+    gint64 call_us = 0;
+    kelvara::planetWidget().Zoom(low);
+    idleFor(700);
+    for (auto _ : state) {
+        state.PauseTiming();
+        idleFor(100);
+        zoom = zoom >= high - 1e-9 ? low : zoom + 0.02;
+        const int before = g_draws;
+        state.ResumeTiming();
+        const gint64 t0 = g_get_monotonic_time();
+        kelvara::planetWidget().Zoom(zoom);
+        call_us += g_get_monotonic_time() - t0;
+        if (!waitForPaint(before)) {
+            state.SkipWithError("the zoom was never painted");
+            break;
+        }
+    }
+    g_signal_remove_emission_hook(draw, hook);
+    state.counters["call_ms"] = call_us / 1000.0 / state.iterations();
+}
+// Up to 100 % the picture's half-size copy is enough; above it the full picture.
+BENCHMARK(BM_PlanetZoomStepPainted)
+    ->Args({30, 100})
+    ->Args({102, 150})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
 
