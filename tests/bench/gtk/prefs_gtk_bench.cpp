@@ -33,6 +33,7 @@
 namespace {
 
 int g_draws = 0;
+gint64 g_drawAt = 0;  // when the planet's last draw began
 
 gboolean countDraw(GtkWidget*, cairo_t*, gpointer) {
     ++g_draws;
@@ -177,7 +178,9 @@ BENCHMARK(BM_PrefsCornerResizeStep)
 // zoom until the window has painted at it (new input shape included), zooming
 // from the first argument up to the second (in %) and over again, each step
 // from an idle window whose pictures have settled as after the start.
-// call_ms: the zoom call itself (resample, input shape, size request).
+// call_ms: the zoom call itself (resample, input shape, size request);
+// to_draw_ms: from its end until GTK draws the window (the X server's answer
+// to the new size, GTK's frame); draw_ms: the draw and the rest of that turn.
 void BM_PlanetZoomStepPainted(benchmark::State& state) {
     GdkWindow* native = gdk_x11_window_lookup_for_display(
         gdk_display_get_default(), static_cast<Window>(kelvara::planetForm().hWnd()));
@@ -193,13 +196,16 @@ void BM_PlanetZoomStepPainted(benchmark::State& state) {
     const gulong hook = g_signal_add_emission_hook(
         draw, 0,
         +[](GSignalInvocationHint*, guint, const GValue* values, gpointer) -> gboolean {
-            if (g_value_get_object(&values[0]) == planet) ++g_draws;
+            if (g_value_get_object(&values[0]) == planet) {
+                ++g_draws;
+                g_drawAt = g_get_monotonic_time();
+            }
             return TRUE;
         },
         nullptr, nullptr);
     const double low = state.range(0) / 100.0, high = state.range(1) / 100.0;
     double zoom = low;
-    gint64 call_us = 0;
+    gint64 call_us = 0, wait_us = 0, draw_us = 0;
     kelvara::planetWidget().Zoom(low);
     idleFor(700);
     for (auto _ : state) {
@@ -210,14 +216,19 @@ void BM_PlanetZoomStepPainted(benchmark::State& state) {
         state.ResumeTiming();
         const gint64 t0 = g_get_monotonic_time();
         kelvara::planetWidget().Zoom(zoom);
-        call_us += g_get_monotonic_time() - t0;
+        const gint64 t1 = g_get_monotonic_time();
+        call_us += t1 - t0;
         if (!waitForPaint(before)) {
             state.SkipWithError("the zoom was never painted");
             break;
         }
+        wait_us += g_drawAt - t1;
+        draw_us += g_get_monotonic_time() - g_drawAt;
     }
     g_signal_remove_emission_hook(draw, hook);
     state.counters["call_ms"] = call_us / 1000.0 / state.iterations();
+    state.counters["to_draw_ms"] = wait_us / 1000.0 / state.iterations();
+    state.counters["draw_ms"] = draw_us / 1000.0 / state.iterations();
 }
 // Up to 100 % the picture's half-size copy is enough; above it the full picture.
 BENCHMARK(BM_PlanetZoomStepPainted)
