@@ -217,3 +217,8 @@ for name in planet floor conky; do
         "$(column "$name" 5)" "$(column "$name" 6)"
 done
 echo "(medians of $runs alternating rounds; RSS 5 s after start; idle CPU over ${idle} s)"
+# Start-up figures on a shared machine vary by round (cache state, neighbours): the spread.
+for name in planet floor conky; do
+    [ -f "$work/$name" ] || continue
+    printf 'CPU ms→frame by round, %-6s %s\n' "$name:" "$(awk '{printf "%s ", $2}' "$work/$name")"
+done
