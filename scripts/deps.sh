@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the program and the tests need, but
 # only those that are missing. Sourced by run.sh and test.sh.
 
+# ccache: every build of test.sh goes through one compiler cache.
 kelvara_packages_build=(build-essential cmake pkg-config libgtkmm-3.0-dev libcanberra-dev libpng-dev
-  libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev)
+  libgdk-pixbuf-2.0-dev fp-utils libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev ccache)
 # librsvg2-common is the SVG pixbuf loader: the GTK theme draws its check marks and
 # arrows from SVG files, and a minimal system has no loader for them.
 kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme librsvg2-common)
@@ -18,7 +19,7 @@ kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libcl
 # the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.
 kelvara_packages_windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make ccache xauth)
+  libz-mingw-w64-dev googletest wine wine64 nsis dpkg-dev make xauth)
 # The Windows packages (packaging/windows/make_package.sh) and their Wine test:
 # NSIS, zip and unzip, MinGW's strip; ImageMagick makes planet.ico.
 kelvara_packages_windows_package=(nsis zip unzip binutils-mingw-w64-x86-64 imagemagick)
@@ -29,8 +30,8 @@ kelvara_install_missing() {
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
+  [ ${#missing[@]} -eq 0 ] && [ -z "${kelvara_apt_update:-}" ] && return 0
+  [ ${#missing[@]} -eq 0 ] || echo "Installing missing packages: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null; then sudo="sudo"; else
@@ -38,9 +39,31 @@ kelvara_install_missing() {
       return 1
     fi
   fi
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq || { echo "error: apt-get update failed" >&2; return 1; }
+  kelvara_apt_update=""
+  [ ${#missing[@]} -eq 0 ] ||
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
     { echo "error: could not install ${missing[*]}" >&2; return 1; }
+}
+
+# Debian's source entries, for the MinGW dependencies built from Debian's source
+# packages (apt-get source); images ship only binary ones. When they are added,
+# the next kelvara_install_missing reads their index in its one apt round.
+kelvara_add_deb_src() {
+  grep -rqsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ &&
+    return 0
+  local list=/etc/apt/sources.list.d/kelvara-src.sources
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Adding Debian source entries ($list)" >&2
+  $sudo tee "$list" >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  kelvara_apt_update=1
 }
 
 # A locale with a decimal comma, so the number rules are tested against one.

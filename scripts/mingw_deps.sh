@@ -20,17 +20,8 @@ apt_locked() { flock /tmp/apt.lock $sudo env DEBIAN_FRONTEND=noninteractive "$@"
 # apt-get source needs deb-src entries; Debian images ship only binary ones.
 have_deb_src() { apt-get source --print-uris pixman >/dev/null 2>&1; }
 if ! have_deb_src; then
-  list=/etc/apt/sources.list.d/kelvara-src.sources
-  if [ ! -e "$list" ]; then
-    echo "Adding Debian source entries ($list)" >&2
-    $sudo tee "$list" >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  fi
+  source "$(dirname "$0")/deps.sh"
+  kelvara_add_deb_src
   apt_locked apt-get update -qq
   have_deb_src || { echo "error: apt-get source cannot find pixman" >&2; exit 1; }
 fi

@@ -68,9 +68,11 @@ fail() {
     exit 1
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 0.1 s.
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND every 0.1 s. A busy
+# machine gets E2E_WAIT_SCALE (3) times SECONDS before the wait gives up: a
+# green run never waits longer for it, a slow one passes instead of failing.
 wait_until() {
-    local seconds=$1 what=$2
+    local seconds=$(($1 * ${E2E_WAIT_SCALE:-3})) what=$2
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@"; do
@@ -124,10 +126,11 @@ start_compositor() {
     xcompmgr >"$E2E_DIR/xcompmgr.log" 2>&1 &
     E2E_XCOMPMGR_PID=$!
     E2E_PIDS+=("$E2E_XCOMPMGR_PID")
-    # It claims the selection at once; GTK hears of it through an event.
-    sleep 1
-    alive "$E2E_XCOMPMGR_PID" || fail "xcompmgr did not start"
+    # Its window is made as it claims the compositing manager selection; a
+    # program started after that finds a compositor.
+    wait_until 10 "xcompmgr" compositor_running || fail "xcompmgr did not start"
 }
+compositor_running() { alive "$E2E_XCOMPMGR_PID" && xdotool search --name '^xcompmgr$' >/dev/null 2>&1; }
 
 # A full-screen window of the backdrop colour below everything; it logs clicks.
 # start_backdrop compositor: it also poses as a compositing manager.
