@@ -3,10 +3,10 @@
 # a virtual X server), the unit tests again under ASan + UBSan, then the
 # Windows build's tests under Wine. Each stage ends with "== stage (N s)".
 #
-# The builds that no test waits for run beside the Linux tests at the lowest
-# CPU priority (the tests in front keep their pace): the MinGW dependencies
-# from the start, the ASan build and the Windows build once the Linux build is
-# done. One compiler cache serves every build, of this run and the next.
+# What no test waits for runs in the background: the tests' packages during
+# the Linux build; the ASan build and the MinGW dependencies with the Windows
+# build during the Linux tests, at the lowest CPU priority so the tests keep
+# their pace. One compiler cache serves every build, of this run and the next.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -20,17 +20,17 @@ stage() {
   [ -z "$1" ] || echo "== $1"
 }
 
-# background NAME LOG COMMAND...: COMMAND at nice 19, its output in LOG, which
-# ends with the job's own "== NAME (N s)"; background_wait NAME fails the run
-# with the log's end when the job failed.
+# background NAME LOG NICE COMMAND...: COMMAND at that nice level, its output
+# in LOG, which ends with the job's own "== NAME (N s)"; background_wait NAME
+# fails the run with the log's end when the job failed.
 declare -A background_pid background_log
 background() {
-  local name=$1 log=$2
-  shift 2
+  local name=$1 log=$2 level=$3
+  shift 3
   # A process group of its own (set -m), so it can be stopped with its children.
   set -m
   (
-    renice -n 19 -p "$BASHPID" >/dev/null
+    renice -n "$level" -p "$BASHPID" >/dev/null
     start=$SECONDS rc=0
     "$@" >"$log" 2>&1 || rc=$?
     echo "== $name ($((SECONDS - start)) s, beside the stages above)" >>"$log"
@@ -53,14 +53,20 @@ background_wait() {
 trap 'for p in "${background_pid[@]}"; do kill -- "-$p" 2>/dev/null || true; done' EXIT
 
 stage "packages"
-# Every stage's packages in one apt round, Debian's source entries (for the
-# MinGW dependencies) included.
+# One apt round: what the build needs, then, while the build runs, what the
+# tests and the Windows build need (in front for a user whom sudo asks for a
+# password). Debian's source entries (for the MinGW dependencies) included.
 kelvara_add_deb_src
-kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_run[@]}" \
-  "${kelvara_packages_test[@]}" "${kelvara_packages_windows[@]}" "${kelvara_packages_windows_package[@]}"
+kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_test_build[@]}"
 kelvara_ensure_comma_locale
+packages_rest=("${kelvara_packages_run[@]}" "${kelvara_packages_test[@]}" "${kelvara_packages_windows[@]}"
+  "${kelvara_packages_windows_package[@]}")
 mkdir -p build
-background "MinGW dependencies" build/mingw-deps.log scripts/mingw_deps.sh
+if [ "$(id -u)" -eq 0 ]; then
+  background "packages for the tests and Windows" build/packages.log 0 kelvara_install_missing "${packages_rest[@]}"
+else
+  kelvara_install_missing "${packages_rest[@]}"
+fi
 
 # Paths inside the checkout are hashed relative to it, so a clone in another
 # folder finds the objects of this one.
@@ -83,45 +89,49 @@ stage "build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=ON -DKELVARA_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 
-# The ASan build, then the Windows build (its resources come from build/) and
-# its Wine prefix, while the Linux tests run.
+# While the Linux tests run: the ASan build; the MinGW dependencies, the
+# Windows build (its resources come from build/) and its Wine prefix.
 build_asan() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_BENCH=OFF "${launcher[@]}" >/dev/null
-  cmake --build build-asan -j"$jobs" --target unit_tests
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_BENCH=OFF "${launcher[@]}" >/dev/null &&
+    cmake --build build-asan -j"$jobs" --target unit_tests
 }
 # Wine: a prefix of our own beside the build, no Mono or Gecko installers. Of
 # Wine's own messages only its errors are kept: ctest shows them for a test
 # that failed.
 wine_env=(WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml=")
 build_windows() {
+  # (Called from a || the shell's -e does not reach into: each step is chained.)
   export "${wine_env[@]}"
-
-  # Waits for the background job above, or builds what it could not.
-  scripts/mingw_deps.sh
-  cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DKELVARA_TESTS=ON -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null
-  cmake --build build-win -j"$jobs"
+  scripts/mingw_deps.sh &&
+    cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+      -DKELVARA_TESTS=ON -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null &&
+    cmake --build build-win -j"$jobs" || return 1
   # Made once; its server ends here, so the tests' first process starts it on
   # their virtual screen.
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    env -u DISPLAY wineboot --init >/dev/null 2>&1
-    wineserver -w
-  fi
+  [ -f "$WINEPREFIX/system.reg" ] || { env -u DISPLAY wineboot --init >/dev/null 2>&1 && wineserver -w; }
 }
-background "ASan build" build/asan-build.log build_asan
-background "Windows build" build/windows-build.log build_windows
+[ "$(id -u)" -ne 0 ] || background_wait "packages for the tests and Windows"
+background "ASan build" build/asan-build.log 19 build_asan
+background "Windows build" build/windows-build.log 19 build_windows
 
 stage "tests"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build/ctest.log
 # A test skips only for what no user's machine may have (root for the ownership
 # tests); every skip is named here so a green run with skips is visible.
+# kelvara_skipped LABEL BUILD: the count, each skipped test and the reasons the
+# tests gave (GoogleTest's line after "Skipped").
 kelvara_skipped() {
   local skipped
-  skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' "$2" || true)
+  skipped=$(grep -E '^[[:space:]]*[0-9]+ - .* \((Skipped|Not Run)\)' "$2/ctest.log" || true)
   echo "$1: $(grep -c . <<<"$skipped" || true)"
-  [ -z "$skipped" ] || echo "$skipped"
+  [ -z "$skipped" ] || {
+    echo "$skipped"
+    echo "  for these reasons:"
+    grep -sh -A1 ': Skipped$' "$2"/Testing/Temporary/LastTest*.log | grep -v -e ': Skipped$' -e '^--$' |
+      sort | uniq -c
+  }
 }
-kelvara_skipped "Skipped tests" build/ctest.log
+kelvara_skipped "Skipped tests" build
 
 stage "unit tests under ASan + UBSan"
 background_wait "ASan build"
@@ -129,7 +139,6 @@ ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_err
   build-asan/tests/unit_tests --gtest_brief=1
 
 stage "Windows build (MinGW-w64), its tests under Wine"
-background_wait "MinGW dependencies"
 background_wait "Windows build"
 export "${wine_env[@]}"
 # The binder tests make real windows: Wine's first process of a session must
@@ -139,13 +148,14 @@ export "${wine_env[@]}"
 # failed Windows test runs once more on its own, both runs are in the log,
 # and the tests that needed it are named below. Failing twice fails the stage.
 wineserver -k 2>/dev/null || true
-rm -f build-win/ctest-rerun.log
+rm -f build-win/ctest-rerun.log build-win/Testing/Temporary/LastTestFirstRun.log
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
   cd build-win
   ctest --output-on-failure -j"$1" --timeout 300 | tee ctest.log
   [ "${PIPESTATUS[0]}" = 0 ] && exit 0
   echo "== Windows tests that failed, run once more one at a time"
+  cp Testing/Temporary/LastTest.log Testing/Temporary/LastTestFirstRun.log
   ctest --rerun-failed --output-on-failure --timeout 300 | tee ctest-rerun.log
   exit "${PIPESTATUS[0]}"' _ "$jobs"
 wineserver -k 2>/dev/null || true
@@ -153,7 +163,7 @@ if [ -f build-win/ctest-rerun.log ]; then
   echo "Windows tests that passed only when run again:"
   sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.+ *Passed.*/  \1/p' build-win/ctest-rerun.log
 fi
-kelvara_skipped "Skipped Windows tests" build-win/ctest.log
+kelvara_skipped "Skipped Windows tests" build-win
 
 stage "test counts per suite"
 kelvara_suite_counts() {

@@ -12,7 +12,10 @@ kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-
 # xev, xsetroot, openbox, xcompmgr; sway, grim and foot for Wayland), the fuzzers' clang with libFuzzer, the locale.
 # Making and checking the Debian package.
 kelvara_packages_package=(dpkg-dev file lintian desktop-file-utils appstream)
-kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
+# What configuring and building the tests needs comes first (test.sh installs the
+# rest while the build runs).
+kelvara_packages_test_build=(locales libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
+kelvara_packages_test=("${kelvara_packages_test_build[@]}" xdotool openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
   sway swaybg grim foot "${kelvara_packages_package[@]}")
 # The Windows build: MinGW-w64 (posix threads), GoogleTest's source, Wine to run
@@ -30,7 +33,7 @@ kelvara_install_missing() {
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
-  [ ${#missing[@]} -eq 0 ] && [ -z "${kelvara_apt_update:-}" ] && return 0
+  [ ${#missing[@]} -eq 0 ] && [ "${kelvara_apt_update:-}" != 1 ] && return 0
   [ ${#missing[@]} -eq 0 ] || echo "Installing missing packages: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
@@ -39,8 +42,11 @@ kelvara_install_missing() {
       return 1
     fi
   fi
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq || { echo "error: apt-get update failed" >&2; return 1; }
-  kelvara_apt_update=""
+  # One update a run: a later call finds the index fresh.
+  if [ "${kelvara_apt_update:-}" != done ]; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq || { echo "error: apt-get update failed" >&2; return 1; }
+    kelvara_apt_update=done
+  fi
   [ ${#missing[@]} -eq 0 ] ||
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
     { echo "error: could not install ${missing[*]}" >&2; return 1; }
@@ -63,7 +69,7 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-  kelvara_apt_update=1
+  [ "${kelvara_apt_update:-}" = done ] || kelvara_apt_update=1
 }
 
 # A locale with a decimal comma, so the number rules are tested against one.

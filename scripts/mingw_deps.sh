@@ -10,7 +10,7 @@ set -euo pipefail
 
 host=x86_64-w64-mingw32
 cache=${KELVARA_MINGW_DEPS_CACHE:-$HOME/.cache/kelvara/mingw-deps}
-sources=(pixman libpng1.6 cairo)
+sources=(pixman libpng1.6 cairo)  # cairo last: it needs the other two
 mkdir -p "$cache"
 
 sudo=""
@@ -110,14 +110,21 @@ build_cairo() {
     make_install -C src install
 }
 
-# In order, each package once: an interrupted run goes on where it stopped.
-for pkg in "${sources[@]}"; do
-  [ -f "$prefix/.built-$pkg" ] && continue
+# Each package once: an interrupted run goes on where it stopped. pixman and
+# libpng need nothing of each other and are made side by side; cairo needs both.
+build_package() {
+  local pkg=$1
+  [ -f "$prefix/.built-$pkg" ] && return 0
   echo "  $pkg" >&2
-  (fetch_source "$pkg" "$work/$pkg")
-  (cd "$work/$pkg"/*/ && "build_$pkg") || { echo "error: building $pkg failed (see $log)" >&2; exit 1; }
+  (fetch_source "$pkg" "$work/$pkg") &&
+    (cd "$work/$pkg"/*/ && "build_$pkg") || { echo "error: building $pkg failed (see $log)" >&2; return 1; }
   touch "$prefix/.built-$pkg"
-done
+}
+build_package pixman &
+pixman=$!
+build_package libpng1.6 || { wait "$pixman"; exit 1; }
+wait "$pixman" || exit 1
+build_package cairo || exit 1
 
 touch "$prefix/.complete"
 ln -sfn "$key" "$cache/current"
