@@ -108,7 +108,14 @@ build_windows() {
     cmake --build build-win -j"$jobs" || return 1
   # Made once; its server ends here, so the tests' first process starts it on
   # their virtual screen.
-  [ -f "$WINEPREFIX/system.reg" ] || { env -u DISPLAY wineboot --init >/dev/null 2>&1 && wineserver -w; }
+  [ -f "$WINEPREFIX/system.reg" ] || { env -u DISPLAY wineboot --init >/dev/null 2>&1 && wineserver -w; } ||
+    return 1
+  # The e2e tests' template prefix, made as tests/e2e/win/lib_wine.sh would.
+  local template=$PWD/build-win/wine-template
+  [ -f "$template/.ready" ] || {
+    rm -rf "$template" && env -u DISPLAY WINEPREFIX="$template" wineboot --init >/dev/null 2>&1 &&
+      WINEPREFIX="$template" wineserver -w && touch "$template/.ready"
+  }
 }
 [ "$(id -u)" -ne 0 ] || background_wait "packages for the tests and Windows"
 background "ASan build" build/asan-build.log 19 build_asan
