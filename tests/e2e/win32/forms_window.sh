@@ -10,7 +10,7 @@
 set -u
 EXE=${1:?the win32_forms_window.exe}
 IMAGES=${2:?the Resources/images folder}
-for tool in wine winepath Xvfb openbox xdotool xwininfo; do
+for tool in wine winepath Xvfb openbox xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-wine-forms.XXXXXX")
@@ -29,9 +29,10 @@ fail() {
     cat "$OUT" >&2
     exit 1
 }
-# wait_for SECONDS LINE: a line of the driver's output, exactly.
+# wait_for SECONDS LINE: a line of the driver's output, exactly. A busy machine
+# gets E2E_WAIT_SCALE (3) times SECONDS, as in lib.sh.
 wait_for() {
-    local end=$((SECONDS + $1))
+    local end=$((SECONDS + $1 * ${E2E_WAIT_SCALE:-3}))
     until grep -qx -- "$2" "$OUT" 2>/dev/null; do
         [ $SECONDS -ge $end ] && return 1
         sleep 0.2
@@ -44,9 +45,20 @@ done
 export DISPLAY=:$n
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 PIDS+=($!)
-sleep 1
+# polled SECONDS COMMAND...: COMMAND succeeds within SECONDS.
+polled() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.1
+    done
+}
+polled 30 xdotool getdisplaygeometry || { echo "FAIL: no X server on $DISPLAY" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
 PIDS+=($!)
+polled 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    { echo "FAIL: openbox did not start" >&2; exit 1; }
 
 OUT=$DIR/forms.out
 : >"$OUT"
@@ -86,8 +98,8 @@ done
 wait_for 10 "sli sliGaugeSize 101" || fail "Right on the slider did not move it to 101"
 
 xdotool key alt+s
-end=$((SECONDS + 10))
-until grep -q '^save ' "$OUT" || [ $SECONDS -ge $end ]; do sleep 0.2; done
+wait_for_save() { grep -q '^save ' "$OUT"; }
+polled 30 wait_for_save
 grep -q '^save .*chkGenStartup=0 .*sliGaugeSize=101 ' "$OUT" || fail "Alt+S: no Save of these values"
 
 xid=$(xdotool search --name "Planet Widget Preferences" | head -1)
