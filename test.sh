@@ -102,10 +102,12 @@ wine_env=(WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all,err+all WINEDLLOVERRID
 build_windows() {
   # (Called from a || the shell's -e does not reach into: each step is chained.)
   export "${wine_env[@]}"
-  scripts/mingw_deps.sh &&
+  local start=$SECONDS
+  scripts/mingw_deps.sh && echo "== MinGW dependencies ($((SECONDS - start)) s)" &&
     cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
       -DKELVARA_TESTS=ON -DKELVARA_HOST_BUILD="$PWD/build" "${launcher[@]}" >/dev/null &&
-    cmake --build build-win -j"$jobs" || return 1
+    cmake --build build-win -j"$jobs" && echo "== Windows build ($((SECONDS - start)) s, the dependencies included)" ||
+    return 1
   # Made once; its server ends here, so the tests' first process starts it on
   # their virtual screen.
   [ -f "$WINEPREFIX/system.reg" ] || { env -u DISPLAY wineboot --init >/dev/null 2>&1 && wineserver -w; } ||
@@ -119,7 +121,7 @@ build_windows() {
 }
 [ "$(id -u)" -ne 0 ] || background_wait "packages for the tests and Windows"
 background "ASan build" build/asan-build.log 19 build_asan
-background "Windows build" build/windows-build.log 19 build_windows
+background "Windows build and Wine prefixes" build/windows-build.log 19 build_windows
 
 stage "tests"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300) | tee build/ctest.log
@@ -146,7 +148,7 @@ ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_err
   build-asan/tests/unit_tests --gtest_brief=1
 
 stage "Windows build (MinGW-w64), its tests under Wine"
-background_wait "Windows build"
+background_wait "Windows build and Wine prefixes"
 export "${wine_env[@]}"
 # The binder tests make real windows: Wine's first process of a session must
 # see the X display, so the prefix's server starts inside the virtual screen.
