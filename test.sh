@@ -22,7 +22,8 @@ stage() {
 
 # background NAME LOG NICE COMMAND...: COMMAND at that nice level, its output
 # in LOG, which ends with the job's own "== NAME (N s)"; background_wait NAME
-# fails the run with the log's end when the job failed.
+# prints the log's "== " lines, or fails the run with the log's end when the
+# job failed.
 declare -A background_pid background_log
 background() {
   local name=$1 log=$2 level=$3
@@ -47,7 +48,7 @@ background_wait() {
     echo "error: $1 failed (whole log: ${background_log[$1]})" >&2
     exit 1
   fi
-  tail -n 1 "${background_log[$1]}"
+  grep '^== ' "${background_log[$1]}"
 }
 # A background job still running when the run stops is stopped with it.
 trap 'for p in "${background_pid[@]}"; do kill -- "-$p" 2>/dev/null || true; done' EXIT
