@@ -84,7 +84,7 @@ kelvara_sources() {
     find src tests assets \( -name '*.cpp' -o -name '*.h' \) -type f | sort
   fi
 }
-kelvara_sources | xargs clang-format --dry-run --Werror
+kelvara_sources | xargs -P"$jobs" -n 40 clang-format --dry-run --Werror
 
 stage "build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=ON -DKELVARA_BENCH=ON "${launcher[@]}" >/dev/null
