@@ -142,6 +142,9 @@ kelvara_skipped() {
   }
 }
 kelvara_skipped "Skipped tests" build
+# Nothing in front needs the CPU now: the jobs beside get their normal share
+# back (as root; a user cannot lower a nice level).
+for p in "${background_pid[@]}"; do renice -n 0 -g "$p" >/dev/null 2>&1 || true; done
 
 stage "unit tests under ASan + UBSan"
 background_wait "ASan build"
