@@ -31,7 +31,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${APP} installer"
 VIAddVersionKey "CompanyName" "The Kelvara team"
-VIAddVersionKey "LegalCopyright" "Copyright 2026 The Kelvara team"
+VIAddVersionKey "LegalCopyright" "Copyright 2026 The Kelvara developers"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
