@@ -47,17 +47,16 @@ fail() { echo "error: $*" >&2; exit 1; }
 wait_for() {
   local deadline=$((SECONDS + $1)) what=$2
   shift 2
-  until "$@"; do
+  until "$@" >/dev/null; do
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
     sleep 0.2
   done
 }
 
-# The desktop: a dusk gradient with a soft light, the same on every scene.
+# The desktop: a dusk gradient, the same on every scene.
 wallpaper=$work/wallpaper.png
-"$CONVERT" -size ${W}x$H gradient:'#1b2a49'-'#7a5c8e' \
-  \( -size ${W}x$H radial-gradient:'#f6c28b'-none -channel A -evaluate multiply 0.35 +channel \) \
-  -geometry -300+260 -composite -depth 8 "$wallpaper"
+"$CONVERT" -size ${W}x$H xc: -sparse-color Shepards \
+  "0,0 #1b2a49 $W,0 #263a66 0,$H #9a6a7e $W,$H #3e3a6a" -depth 8 "$wallpaper"
 
 # settings FILE KEY=VALUE...: a settings file with just these keys.
 settings() {
@@ -66,8 +65,9 @@ settings() {
   mkdir -p "$(dirname "$file")"
   { printf '[Software\\Kelvara]\n'; printf '%s\n' "$@"; } >"$file"
 }
-# The planet at 30 % (about 340 pixels), its picture's corner near (640, 150).
-common_keys=(firstTimeRun=false gaugeSize=30 maximiseFormX=620 maximiseFormY=130 lastSelectedTab=general)
+# The planet at 50 %: 285 pixels wide, from (668, 164) to (953, 449).
+common_keys=(firstTimeRun=false gaugeSize=50 maximiseFormX=660 maximiseFormY=150 lastSelectedTab=general)
+PX=810 PY=306
 
 # shrink IN OUT [COLOURS]: fewer colours, best compression.
 shrink() {
@@ -99,6 +99,14 @@ stop_x() {
   wait 2>/dev/null || true
   xvfb=""
 }
+# The wallpaper as wallpaper setters publish it (_XROOTPMAP_ID): xcompmgr paints
+# it, and so does the planet's own blending where no compositor runs.
+set_wallpaper() {
+  hsetroot -cover "$wallpaper" >/dev/null
+  import -window root "$work/root.png"
+  [ "$("$CONVERT" "$work/root.png" -format '%[hex:p{5,5}]' info:)" = \
+    "$("$CONVERT" "$wallpaper" -format '%[hex:p{5,5}]' info:)" ] || fail "the wallpaper was not set"
+}
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 # bounds WINDOW: "X Y WIDTH HEIGHT" on the screen.
 bounds() {
@@ -127,7 +135,7 @@ scene_x11() {
   local ini=$XDG_CONFIG_HOME/Kelvara/settings.ini
   settings "$ini" "${common_keys[@]}"
   start_x
-  display -window root "$wallpaper"
+  set_wallpaper
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for 10 openbox sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
@@ -138,21 +146,22 @@ scene_x11() {
   build/app/planet >"$work/planet.log" 2>&1 &
   local planet=$!
   pids+=("$planet")
-  wait_for 30 "the planet" drawn 790 300
+  wait_for 30 "the planet" drawn $PX $PY
   sleep 2
   import -window root "$work/x11.png"
   "$CONVERT" "$work/x11.png" -crop 960x540+320+0 +repage -resize 75% "$work/x11-crop.png"
   shrink "$work/x11-crop.png" "$out/planet-x11.png"
 
   # The menu, opened on the planet: the planet and the menu together.
-  xdotool mousemove 760 330 click 3
+  xdotool mousemove $PX $PY click 3
   wait_for 10 "the menu" menu_window
   sleep 1
   local x y w h
   read -r x y w h <<<"$(bounds "$(menu_window)")"
   import -window root "$work/menu-full.png"
-  local left=$((x - 330 < 0 ? 0 : x - 330)) top=$((y - 30 < 0 ? 0 : y - 30))
-  local right=$((x + w + 30 > W ? W : x + w + 30)) bottom=$((y + h + 30 > H ? H : y + h + 30))
+  local left=648 top=144
+  local right=$((x + w + 20 > W ? W : x + w + 20)) bottom=$((y + h + 20 > 469 ? y + h + 20 : 469))
+  [ "$bottom" -le "$H" ] || bottom=$H
   "$CONVERT" "$work/menu-full.png" -crop $((right - left))x$((bottom - top))+$left+$top +repage "$work/menu.png"
   shrink "$work/menu.png" "$out/menu.png"
   xdotool key Escape
@@ -188,19 +197,19 @@ scene_sway() {
   chmod 700 "$run"
   cp -r build/app/. "$work/sway/app/"
   cp "$wallpaper" "$work/sway/wallpaper.png"
-  settings "$home/config/Kelvara/settings.ini" "${common_keys[@]}"
+  settings "$home/.config/Kelvara/settings.ini" "${common_keys[@]}"
   cat >"$work/sway/sway.conf" <<CONF
 output HEADLESS-1 resolution ${W}x$H position 0 0 bg $work/sway/wallpaper.png fill
 default_border pixel 2
 xwayland disable
-for_window [app_id="foot"] floating enable, resize set 520 250, move position 80 420
+for_window [app_id="foot"] floating enable, resize set 600 250, move position 300 400
 CONF
   local as=()
   if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody:nogroup "$work/sway"
     as=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
   fi
-  local env=(PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$run" NO_AT_BRIDGE=1
+  local env=(PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$run" NO_AT_BRIDGE=1
     LANG=C.UTF-8 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
   "${as[@]}" env -i "${env[@]}" sway -c "$work/sway/sway.conf" >"$work/sway.log" 2>&1 &
   pids+=($!)
@@ -208,19 +217,21 @@ CONF
   env+=(WAYLAND_DISPLAY="$(basename "$(ls "$run"/wayland-? | head -1)")")
   "${as[@]}" env -i "${env[@]}" "$work/sway/app/planet" >"$work/planet-sway.log" 2>&1 &
   pids+=($!)
-  "${as[@]}" env -i "${env[@]}" foot -o 'colors.alpha=0.9' sh -c \
-    'printf "\$ kelvara-planet\n\n(the planet sits on the bottom layer,\n under every window)\n"; sleep 600' \
-    >"$work/foot.log" 2>&1 &
-  pids+=($!)
   sway_drawn() {
     "${as[@]}" env -i "${env[@]}" grim "$work/sway/shot.png" 2>/dev/null || return 1
-    [ "$("$CONVERT" "$work/sway/shot.png" -format '%[hex:p{790,300}]' info:)" != \
-      "$("$CONVERT" "$wallpaper" -format '%[hex:p{790,300}]' info:)" ]
+    [ "$("$CONVERT" "$work/sway/shot.png" -format "%[hex:p{$PX,$PY}]" info:)" != \
+      "$("$CONVERT" "$wallpaper" -format "%[hex:p{$PX,$PY}]" info:)" ]
   }
   wait_for 30 "the planet on sway" sway_drawn
+  # A window over the planet's lower edge: the planet stays below it. It shows
+  # the settings file as the running planet left it.
+  "${as[@]}" env -i "${env[@]}" foot sh -c \
+    'cd; echo "$ cat .config/Kelvara/settings.ini"; cat .config/Kelvara/settings.ini; sleep 600' \
+    >"$work/foot.log" 2>&1 &
+  pids+=($!)
   sleep 3
   "${as[@]}" env -i "${env[@]}" grim "$work/sway/shot.png"
-  "$CONVERT" "$work/sway/shot.png" -crop 1080x608+0+0 +repage -resize 600x "$work/sway-crop.png"
+  "$CONVERT" "$work/sway/shot.png" -crop 900x506+200+40 +repage -resize 660x "$work/sway-crop.png"
   shrink "$work/sway-crop.png" "$out/planet-sway.png"
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -239,16 +250,16 @@ scene_wine() {
   user=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
   settings "$user/AppData/Roaming/Kelvara/settings.ini" "${common_keys[@]}"
   start_x
-  display -window root "$wallpaper"
+  set_wallpaper
   xcompmgr >"$work/xcompmgr-wine.log" 2>&1 &
   pids+=($!)
   sleep 1
   xdotool mousemove $((W - 5)) $((H - 5))
   wine build-win/app/planet.exe >"$work/wine.log" 2>&1 &
   pids+=($!)
-  wait_for 90 "planet.exe" drawn 790 300
+  wait_for 90 "planet.exe" drawn $PX $PY
   sleep 2
-  xdotool mousemove 760 330 click 3
+  xdotool mousemove $PX $PY click 3
   sleep 2
   import -window root "$work/wine.png"
   "$CONVERT" "$work/wine.png" -crop 960x540+320+0 +repage -resize 75% "$work/wine-crop.png"
