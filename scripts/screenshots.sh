@@ -149,7 +149,7 @@ scene_x11() {
   wait_for 30 "the planet" drawn $PX $PY
   sleep 2
   import -window root "$work/x11.png"
-  "$CONVERT" "$work/x11.png" -crop 960x540+320+0 +repage -resize 75% "$work/x11-crop.png"
+  "$CONVERT" "$work/x11.png" -crop 800x450+410+81 +repage -resize 80% "$work/x11-crop.png"
   shrink "$work/x11-crop.png" "$out/planet-x11.png"
 
   # The menu, opened on the planet: the planet and the menu together.
