@@ -34,19 +34,20 @@ need /usr/share/common-licenses/LGPL-2.1 "Debian's base-files"
 crlf /usr/share/common-licenses/LGPL-2.1 "$out/LGPL-2.1.txt"
 crlf "$here/../../LICENSE" "$app/LICENSE.txt"
 
-cat >"$out/README.txt.tmp" <<LIST
-Kelvara is free software under the MIT licence (LICENSE.txt beside planet.exe).
-
-planet.exe contains these libraries, linked into it:
-
-  cairo $cairo    under the LGPL 2.1 or the MPL 1.1   cairo.txt (MPL 1.1 text inside), LGPL-2.1.txt
-  pixman $pixman  under the MIT licence               pixman.txt
-  libpng $libpng  under the libpng licence            libpng.txt
-  zlib $zlib      under the zlib licence              zlib.txt
-
-Each text is the copyright file of the Debian package the library was built
-from. Their source code is that of Debian's source packages cairo, pixman,
-libpng1.6 and libz-mingw-w64.
-LIST
-crlf "$out/README.txt.tmp" "$out/README.txt"
-rm -f "$out/README.txt.tmp"
+row() { printf '  %-16s %-34s %s\n' "$@"; }
+{
+    echo "Kelvara is free software under the MIT licence (LICENSE.txt beside planet.exe)."
+    echo
+    echo "planet.exe contains these libraries, linked into it:"
+    echo
+    row "cairo $cairo" "under the LGPL 2.1 or the MPL 1.1" "cairo.txt (with the MPL 1.1), LGPL-2.1.txt"
+    row "pixman $pixman" "under the MIT licence" pixman.txt
+    row "libpng $libpng" "under the libpng licence" libpng.txt
+    row "zlib $zlib" "under the zlib licence" zlib.txt
+    echo
+    echo "Each text is the copyright file of the Debian package the library was built"
+    echo "from. Their source code is that of Debian's source packages cairo, pixman,"
+    echo "libpng1.6 and libz-mingw-w64."
+} >"$out/.list"
+crlf "$out/.list" "$out/README.txt"
+rm -f "$out/.list"
