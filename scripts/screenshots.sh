@@ -262,7 +262,7 @@ scene_wine() {
   xdotool mousemove $PX $PY click 3
   sleep 2
   import -window root "$work/wine.png"
-  "$CONVERT" "$work/wine.png" -crop 960x540+320+0 +repage -resize 75% "$work/wine-crop.png"
+  "$CONVERT" "$work/wine.png" -crop 600x480+560+150 +repage "$work/wine-crop.png"
   shrink "$work/wine-crop.png" "$out/planet-wine.png"
   xdotool key Escape
   wineserver -k 2>/dev/null || true
