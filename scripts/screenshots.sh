@@ -6,9 +6,10 @@
 #   preferences.png   the preferences window on its General tab
 #   planet-sway.png   the planet on sway (Wayland layer shell) beside a window
 #   planet-wine.png   planet.exe under Wine with its Windows menu
-# Usage: scripts/screenshots.sh [x11] [sway] [wine]   (all three by default)
+# Usage: scripts/screenshots.sh [x11] [sway] [wine]
 # Needs build/app/planet (built here when missing) and, for wine,
-# build-win/app/planet.exe (scripts/build_windows.sh). Run it again whenever
+# build-win/app/planet.exe (scripts/build_windows.sh); without scenes named it
+# takes all three, wine only where that build exists. Run it again whenever
 # the look changes, then look at the pictures before committing them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,12 @@ kelvara_install_missing "${kelvara_packages_build[@]}" "${kelvara_packages_run[@
   "${kelvara_packages_screenshots[@]}"
 
 scenes=("$@")
-[ ${#scenes[@]} -gt 0 ] || scenes=(x11 sway wine)
+if [ ${#scenes[@]} -eq 0 ]; then
+  scenes=(x11 sway)
+  if [ -f build-win/app/planet.exe ]; then scenes+=(wine); else
+    echo "No build-win/app/planet.exe: planet-wine.png is left as it is."
+  fi
+fi
 out=$PWD/docs/pictures
 mkdir -p "$out"
 CONVERT=convert
@@ -33,9 +39,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-shots.XXXXXX")
 chmod 755 "$work"
 pids=()
 xvfb=""
+wine_prefix=""
 cleanup() {
   local pid
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  [ -n "$wine_prefix" ] && WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -107,7 +114,12 @@ set_wallpaper() {
   [ "$("$CONVERT" "$work/root.png" -format '%[hex:p{5,5}]' info:)" = \
     "$("$CONVERT" "$wallpaper" -format '%[hex:p{5,5}]' info:)" ] || fail "the wallpaper was not set"
 }
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# visible TITLE: the id of a mapped window of that title; fails while none.
+visible() {
+  local w
+  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  [ -n "$w" ] && echo "$w"
+}
 # bounds WINDOW: "X Y WIDTH HEIGHT" on the screen.
 bounds() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -243,7 +255,10 @@ CONF
 scene_wine() {
   echo "== planet.exe under Wine"
   [ -f build-win/app/planet.exe ] || fail "build-win/app/planet.exe is missing: run scripts/build_windows.sh"
-  export WINEPREFIX=$PWD/build-win/wine-screenshots WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  command -v wine >/dev/null || fail "wine is missing (scripts/deps.sh's Windows packages)"
+  # A prefix of its own, made once beside the Windows build.
+  wine_prefix=$PWD/build-win/wine-screenshots
+  export WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -f "$WINEPREFIX/system.reg" ] || env -u DISPLAY wineboot --init >/dev/null 2>&1
   wineserver -w
   local user
@@ -267,6 +282,7 @@ scene_wine() {
   xdotool key Escape
   wineserver -k 2>/dev/null || true
   unset WINEPREFIX
+  wine_prefix=""
   stop_x
 }
 
