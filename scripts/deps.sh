@@ -18,6 +18,10 @@ kelvara_packages_test_build=(locales libgtest-dev libbenchmark-dev clang libclan
 kelvara_packages_test=("${kelvara_packages_test_build[@]}" xdotool openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
   sway swaybg grim foot "${kelvara_packages_package[@]}")
+# scripts/screenshots.sh: the X11 desktop (openbox, xcompmgr, xdotool, hsetroot
+# for the wallpaper), sway with grim and a foot window; Wine comes with the
+# Windows packages.
+kelvara_packages_screenshots=(openbox xcompmgr xdotool x11-utils hsetroot sway swaybg grim foot)
 # The Windows build: MinGW-w64 (posix threads), GoogleTest's source, Wine to run
 # the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.

@@ -1,7 +1,7 @@
 ; Per-user installer of Kelvara: no administrator rights, everything under the
 ; user's own profile and HKCU. make_package.sh passes VERSION, STAGE (the
-; application folder), FILES (install.nsh/uninstall.nsh made from it), ICON
-; and OUTFILE.
+; application folder), FILES (install.nsh/uninstall.nsh made from it), ICON,
+; LICENSE (the licence shown before installing) and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -31,12 +31,16 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${APP} installer"
 VIAddVersionKey "CompanyName" "The Kelvara team"
-VIAddVersionKey "LegalCopyright" "Copyright 2026 The Kelvara team"
+VIAddVersionKey "LegalCopyright" "Copyright 2026 The Kelvara developers"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+; The MIT licence asks nothing of the user who installs: read, then Next.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Kelvara is free software under the MIT licence. The licences of the libraries it contains are in the licenses folder of the installation."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM

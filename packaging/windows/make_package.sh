@@ -16,8 +16,9 @@ app=$build/app
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "error: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 icon=$(find "$build" -name planet.ico -path '*windows-res*' | head -1)
-# The application folder as on Linux (the help as the compiled CHM only).
-parts=(planet.exe Resources/images resources/sounds resources/txt help/Help.chm)
+# The application folder as on Linux (the help as the compiled CHM only), with
+# the licence and the notices of the libraries linked into planet.exe.
+parts=(planet.exe Resources/images resources/sounds resources/txt help/Help.chm LICENSE.txt licenses)
 for part in "${parts[@]}"; do
     [ -e "$app/$part" ] || { echo "error: $app/$part is missing: build the Windows target first" >&2; exit 1; }
 done
@@ -63,7 +64,7 @@ winpath() { printf '%s' "${1//\//\\}"; }
 size_kb=$(du -sk "$stage" | cut -f1)
 installer=$out/kelvara-$version-windows-x64-setup.exe
 makensis -V2 -NOCD "-DVERSION=$version" "-DFILES=$nsh" "-DICON=$icon" "-DOUTFILE=$installer" \
-    "-DSIZE_KB=$size_kb" "$here/kelvara.nsi" >"$out/stage/makensis.log" ||
+    "-DSIZE_KB=$size_kb" "-DLICENSE=$stage/LICENSE.txt" "$here/kelvara.nsi" >"$out/stage/makensis.log" ||
     { cat "$out/stage/makensis.log" >&2; exit 1; }
 echo "$zipfile"
 echo "$installer"

@@ -43,6 +43,11 @@ function(kelvara_windows_resources target)
   set_source_files_properties(${out}/planet.rc PROPERTIES
     OBJECT_DEPENDS "${KELVARA_WIN_ICON};${KELVARA_WIN_MANIFEST}")
   add_dependencies(${target} ${target}_icon)
+
+  # Kelvara's licence and the notices of the libraries linked in, beside the program.
+  add_custom_target(${target}_notices ALL
+    COMMAND bash ${KELVARA_WIN_RES_DIR}/notices.sh ${KELVARA_APP_DIR} ${KELVARA_MINGW_DEPS}
+    COMMENT "Licence and library notices in the application folder")
   kelvara_windows_package(${target})
 endfunction()
 
@@ -51,7 +56,7 @@ endfunction()
 function(kelvara_windows_package target)
   add_custom_target(package_windows
     COMMAND bash ${KELVARA_WIN_RES_DIR}/make_package.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package
-    DEPENDS ${target}
+    DEPENDS ${target} ${target}_notices
     USES_TERMINAL
     COMMENT "Packing the Windows zip and installer")
   if(TARGET app_assets)

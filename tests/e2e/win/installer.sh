@@ -15,8 +15,11 @@ zipfile=$(grep '\.zip$' "$E2E_DIR/package.out")
 installer=$(grep 'setup\.exe$' "$E2E_DIR/package.out")
 [ -f "$zipfile" ] && [ -f "$installer" ] || fail "make_package.sh named no zip and installer"
 
-# The same layout as the Linux application folder.
-layout=(planet.exe Resources/images/kelvara.png resources/sounds/till.wav resources/txt/about.txt help/Help.chm)
+# The same layout as the Linux application folder, with the licence and the
+# notices of the libraries linked into planet.exe.
+layout=(planet.exe Resources/images/kelvara.png resources/sounds/till.wav resources/txt/about.txt help/Help.chm
+    LICENSE.txt licenses/README.txt licenses/cairo.txt licenses/LGPL-2.1.txt licenses/pixman.txt
+    licenses/libpng.txt licenses/zlib.txt)
 unzip -Z1 "$zipfile" >"$E2E_DIR/zip.list"
 for file in "${layout[@]}"; do
     grep -qx "Kelvara/$file" "$E2E_DIR/zip.list" || fail "the zip lacks Kelvara/$file"
