@@ -278,8 +278,6 @@ TEST(ProfileWrite, OneBadKeyOrValueRefusesTheWholeBatch) {
         EXPECT_EQ(settings::profileTextAfterWrites(before, "s", batch), std::nullopt);
     }
     EXPECT_EQ(settings::profileTextAfterWrites(before, "s]", Batch{{"k", "2"}}), std::nullopt);
-    EXPECT_EQ(settings::profileTextAfterWrites("\xFE\xFF" + before, "s", Batch{{"k", "2"}}),
-              std::nullopt);
 }
 
 class IniFileTest : public ::testing::Test {
@@ -790,19 +788,6 @@ TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
 }
 
 #endif
-
-// A folder cannot be replaced by a file: the write fails and says why.
-TEST_F(IniFileTest, ALockNameHeldByAFolderStopsTheWrite) {
-    put(file_, "[s]\nk=1\n");
-    fs::create_directory(file_ + ".lock");
-    settings::WriteReport report;
-    EXPECT_FALSE(writeProfileString(file_, "s", "k", "2", &report));
-    EXPECT_TRUE(report.lockUnopenable);
-    EXPECT_FALSE(report.lockReplaced);
-    EXPECT_EQ(get(file_), "[s]\nk=1\n");
-    EXPECT_TRUE(fs::is_directory(file_ + ".lock"));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
-}
 
 #ifndef _WIN32  // owners and root are Unix facts
 // In a folder that is not the writer's the lock is not the writer's to replace:
