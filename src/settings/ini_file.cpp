@@ -48,22 +48,39 @@ FileText decoded(std::string_view content) {
     return {Encoding::Ansi, "", platform::ansiToUtf8(content)};
 }
 
-// The file's bytes for text in the file's own encoding. Text the ANSI code page
-// cannot hold turns the file into UTF-8 with its mark, so no value is lost and
-// the file still reads the same.
+bool hasNonAscii(std::string_view bytes) {
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+// The file's bytes for text in the file's own encoding. Where that encoding
+// cannot hold the text (a character the ANSI code page lacks, bytes that are no
+// UTF-8), or the bytes would read as another encoding next time (ANSI bytes that
+// form UTF-8, UTF-8 with bytes that do not), the file becomes UTF-8 with its mark:
+// no value is lost and every line reads the same.
 std::string encoded(const FileText& file, std::string_view text) {
+    const bool utf8 = text::isValidUtf8(text);
     switch (file.encoding) {
         case Encoding::Utf16Le:
-            return std::string(file.bom) + text::utf8ToUtf16(text, false);
         case Encoding::Utf16Be:
-            return std::string(file.bom) + text::utf8ToUtf16(text, true);
+            if (utf8) {
+                return std::string(file.bom) +
+                       text::utf8ToUtf16(text, file.encoding == Encoding::Utf16Be);
+            }
+            break;
         case Encoding::Ansi:
-            if (auto ansi = platform::utf8ToAnsi(text)) return std::move(*ansi);
-            return std::string(kUtf8Bom) + std::string(text);
+            if (auto ansi = platform::utf8ToAnsi(text);
+                ansi && !(hasNonAscii(*ansi) && text::isValidUtf8(*ansi))) {
+                return std::move(*ansi);
+            }
+            break;
         case Encoding::Utf8:
+            if (!file.bom.empty() || utf8) return std::string(file.bom) + std::string(text);
             break;
     }
-    return std::string(file.bom) + std::string(text);
+    return std::string(kUtf8Bom) + std::string(text);
 }
 
 std::string_view trim(std::string_view s) {
