@@ -2,16 +2,12 @@
 // services, then the start-up unit.
 #include "toolkit/win32/windows_api.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/mod_main.h"
 #include "platform/paths.h"
 #include "platform/services.h"
-#include "platform/windows/loaded_module.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/windows_services.h"
 #include "prefs/planet_prefs.h"
@@ -36,19 +32,11 @@ std::string executableFolder() {
     return platform::fromWide(slash == std::wstring::npos ? L"." : path.substr(0, slash));
 }
 
-// The words of the command line in UTF-8, the program's path first.
+// The command line's own text after the program's name, in UTF-8: quotes and
+// blanks are part of what the user asked for.
 void takeCommandLine() {
-    int count = 0;
-    const platform::LoadedModule shell(L"shell32.dll");
-    const auto split = shell.function<decltype(&CommandLineToArgvW)>("CommandLineToArgvW");
-    LPWSTR* words = split ? split(GetCommandLineW(), &count) : nullptr;
-    std::vector<std::string> utf8;
-    for (int i = 0; i < count; ++i) utf8.push_back(platform::fromWide(words[i]));
-    if (words) LocalFree(words);
-    std::vector<char*> argv;
-    for (std::string& word : utf8) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    platform::setCommandLine(int(utf8.size()), argv.data());
+    platform::setCommandLineText(
+        platform::textAfterProgramName(platform::fromWide(GetCommandLineW())));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "placement/frm_timer.h"
 #include "placement/hiding.h"
 #include "platform/error_box.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "prefs/planet_prefs.h"
 #include "prefs/prefs_theme.h"
@@ -48,6 +49,7 @@ void Main() {
 void afterLoopEnded() {
     writePendingPrefsSettings();
     saveWheelSize();
+    writePendingSettings(platform::kLockWait);
 }
 
 void main_routine() {
@@ -71,7 +73,8 @@ void main_routine() {
     // An "unhide" start has ended the program; nothing more runs.
     if (programEnding()) return;
     step("makeProgramPreferencesAvailable", [&] {
-        if (s.firstTimeRun == "true") makeProgramPreferencesAvailable();
+        // A file that is there but could not be read is no first run.
+        if (s.firstTimeRun == "true" && !s.settingsUnreadable) makeProgramPreferencesAvailable();
     });
     step("checkFirstTime", checkFirstTime);
     step("configureTimers", configureTimers);
@@ -96,7 +99,7 @@ void initialiseGlobalVars() {
 void checkFirstTime() {
     platform::guarded("checkFirstTime", kUnit, [] {
         ModuleState& s = state();
-        if (s.firstTimeRun != "true") return;
+        if (s.firstTimeRun != "true" || s.settingsUnreadable) return;
         s.firstTimeRun = "false";
         saveSetting("firstTimeRun", s.firstTimeRun);
     });

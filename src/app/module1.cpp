@@ -58,10 +58,10 @@ void Form_Unload() {
     step([&] { s.maximiseFormX = text::singleText(static_cast<float>(planetForm().Left())); });
     step([&] { s.maximiseFormY = text::singleText(static_cast<float>(planetForm().Top())); });
     step([&] {
-        saveSetting("maximiseFormX", s.maximiseFormX);
-        saveSetting("maximiseFormY", s.maximiseFormY);
+        saveSettings({{"maximiseFormX", s.maximiseFormX}, {"maximiseFormY", s.maximiseFormY}});
     });
     step([] { saveWheelSize(); });
+    step([] { writePendingSettings(platform::kLockWait); });
     step([] { unloadAllForms(true); });
 }
 
@@ -99,6 +99,7 @@ void reloadWidget() {
     platform::Steps step("reloadWidget", kUnit);
     // The start-up below reads the file again.
     step([] { saveWheelSize(); });
+    step([] { writePendingSettings(platform::kLockWait); });
     step([] { unloadAllForms(false); });
     step([] { main_routine(); });
 }

@@ -35,7 +35,8 @@ FrmTimer::FrmTimer()
     settingsTimer->on_tick = [this] {
         // Watched before the tick looks, so no change after the look goes unseen.
         const bool watched = settings_watch_.watch(state().settingsFile);
-        settingsTimer_Timer();
+        // After a reload nothing of this window may be touched: it is gone.
+        if (!settingsTimer_Timer()) return;
         if (watched && settingsWatcherIdle()) settingsTimer->Sleep();
     };
     revealWidgetTimer->on_tick = [] { revealWidgetTimer_Timer(); };

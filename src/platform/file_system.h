@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -15,15 +16,21 @@ enum class Load { Ok, Missing, Failed };
 
 // Reads a whole regular file. Folders, devices and pipes are refused without
 // blocking, as is anything larger than half a gigabyte: a write must never drop
-// the tail of what is there.
-Load loadWholeFile(const std::string& path, std::string& out);
+// the tail of what is there. A file another process holds is waited for a moment
+// (Windows' sharing rules) unless patient is false.
+Load loadWholeFile(const std::string& path, std::string& out, bool patient = true);
 
 // What a locked write met beside its result, for the caller to tell the user.
 struct LockReport {
     std::string lockPath;
     bool lockUnopenable = false;  // the lock file existed but could not be opened
     bool lockReplaced = false;    // ... and was replaced by one of the writer's own
+    bool lockBusy = false;        // another writer held the lock for the whole wait
 };
+
+// How long a write waits for the lock another writer holds (a copy stopped in a
+// debugger, a stalled network home) before it fails: the wait is on the GUI thread.
+inline constexpr std::chrono::milliseconds kLockWait{3000};
 
 enum class Edit { Unchanged, Changed, Refused };
 // Turns the file's current text into updated (Changed), or leaves it.
@@ -38,7 +45,9 @@ std::string writeTarget(const std::string& path);
 // a changed text replaces the file atomically (temporary file beside it, flushed to
 // disk, renamed over it). A file the writer may not write stays as it is and the
 // write fails. True when the file holds the edit afterwards (Unchanged included).
-bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report);
+// The lock is waited for at most lockWait (report->lockBusy then tells).
+bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report,
+                   std::chrono::milliseconds lockWait = kLockWait);
 
 // A file's identity and version as its metadata gives them: a replacement
 // renamed in, an edit in place and a removal each change it. No read.
@@ -82,6 +91,12 @@ bool isTemporaryOf(std::string_view entry, std::string_view name);
 inline constexpr char kPathSeparator = '\\';
 #else
 inline constexpr char kPathSeparator = '/';
+#endif
+// The line break of a new text file, as the OS's own tools write it.
+#ifdef _WIN32
+inline constexpr std::string_view kNewFileLineBreak = "\r\n";
+#else
+inline constexpr std::string_view kNewFileLineBreak = "\n";
 #endif
 inline bool isPathSeparator(char c) {
     return c == '/' || (kPathSeparator == '\\' && c == '\\');

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,8 +29,18 @@ void overrideRoamingAppData(std::optional<std::string> folder);
 
 namespace platform {
 
-// The words after the program path, joined by single spaces ("" when none).
+// The text after the program path: on Linux the words, joined by single spaces
+// ("" when none); on Windows the command line's own text (setCommandLineText).
 void setCommandLine(int argc, char** argv);
+void setCommandLineText(std::string text);
 const std::string& commandLineText();
+
+// What a Windows command line holds after the program's name and the one blank
+// that ends it, as written: quotes and further blanks stay, so "unhide" in quotes
+// or with a blank more is another text.
+std::string textAfterProgramName(std::string_view commandLine);
+// The environment variable's value in UTF-8, nullopt when it is not set (on
+// Windows from the wide environment, so names outside the ANSI code page survive).
+std::optional<std::string> environmentVariable(const char* name);
 
 }  // namespace platform

@@ -35,13 +35,20 @@ bool writeSavedSettings() {
     std::vector<SettingWrite> writes;
     writes.reserve(prefs::savedKeys().size());
     for (const char* key : prefs::savedKeys()) writes.emplace_back(key, s.*fieldOf(key));
-    return saveSettings(writes);
+    // Save tells the user when the file stays locked; it is not tried again unasked.
+    return saveSettings(writes, false);
 }
 
-// One line for each saved value the settings file cannot store, naming the
-// key and the box it came from, so the user knows what to correct.
+// Why nothing was saved, as far as the values tell: a file not read yet, and one
+// line for each saved value the settings file cannot store, naming the key and
+// the box it came from, so the user knows what to correct.
 std::string unstorableValues() {
     std::string lines;
+    if (state().settingsUnreadable) {
+        lines =
+            "The settings file could not be read, so nothing is saved over it until it "
+            "can be read.";
+    }
     for (const char* key : prefs::savedKeys()) {
         std::string ModuleState::*field = fieldOf(key);
         if (settings::storableValue(state().*field)) continue;

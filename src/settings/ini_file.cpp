@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ansi_text.h"
+#include "text/encoding.h"
+
 namespace settings {
 namespace {
 
@@ -14,14 +17,70 @@ bool isBlank(char c) {
 }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-std::size_t bomLength(std::string_view content) {
-    return content.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
+// How a file's bytes hold its text, as the classic profile functions tell it: a
+// byte-order mark names UTF-8 or UTF-16; without one, text that is well-formed
+// UTF-8 is UTF-8 (what this program writes, on Linux too), anything else is in
+// the ANSI code page (what the narrow functions write).
+enum class Encoding { Utf8, Ansi, Utf16Le, Utf16Be };
+
+struct FileText {
+    Encoding encoding = Encoding::Utf8;
+    std::string_view bom;
+    std::string text;  // UTF-8, without the mark
+};
+
+FileText decoded(std::string_view content) {
+    if (content.starts_with(kUtf16LeBom)) {
+        return {Encoding::Utf16Le, kUtf16LeBom,
+                text::utf16ToUtf8(content.substr(kUtf16LeBom.size()), false)};
+    }
+    if (content.starts_with(kUtf16BeBom)) {
+        return {Encoding::Utf16Be, kUtf16BeBom,
+                text::utf16ToUtf8(content.substr(kUtf16BeBom.size()), true)};
+    }
+    if (content.starts_with(kUtf8Bom)) {
+        return {Encoding::Utf8, kUtf8Bom, std::string(content.substr(kUtf8Bom.size()))};
+    }
+    if (text::isValidUtf8(content)) return {Encoding::Utf8, "", std::string(content)};
+    return {Encoding::Ansi, "", platform::ansiToUtf8(content)};
 }
 
-// Lines of UTF-16 text are not lines of bytes: such a file is neither read nor edited.
-bool isUtf16(std::string_view content) {
-    return content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF";
+bool hasNonAscii(std::string_view bytes) {
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+// The file's bytes for text in the file's own encoding. Where that encoding
+// cannot hold the text (a character the ANSI code page lacks, bytes that are no
+// UTF-8), or the bytes would read as another encoding next time (ANSI bytes that
+// form UTF-8, UTF-8 with bytes that do not), the file becomes UTF-8 with its mark:
+// no value is lost and every line reads the same.
+std::string encoded(const FileText& file, std::string_view text) {
+    const bool utf8 = text::isValidUtf8(text);
+    switch (file.encoding) {
+        case Encoding::Utf16Le:
+        case Encoding::Utf16Be:
+            if (utf8) {
+                return std::string(file.bom) +
+                       text::utf8ToUtf16(text, file.encoding == Encoding::Utf16Be);
+            }
+            break;
+        case Encoding::Ansi:
+            if (auto ansi = platform::utf8ToAnsi(text);
+                ansi && !(hasNonAscii(*ansi) && text::isValidUtf8(*ansi))) {
+                return std::move(*ansi);
+            }
+            break;
+        case Encoding::Utf8:
+            if (!file.bom.empty() || utf8) return std::string(file.bom) + std::string(text);
+            break;
+    }
+    return std::string(kUtf8Bom) + std::string(text);
 }
 
 std::string_view trim(std::string_view s) {
@@ -140,9 +199,11 @@ bool writableValue(std::optional<std::string_view> v) {
     return !v || !hasLineBreakOrNul(*v);
 }
 
+// The file's own line break (its first), or the OS's for a file without one yet.
 std::string_view lineBreakStyle(std::string_view content) {
     std::size_t nl = content.find('\n');
-    return nl != std::string_view::npos && nl > 0 && content[nl - 1] == '\r' ? "\r\n" : "\n";
+    if (nl == std::string_view::npos) return platform::kNewFileLineBreak;
+    return nl > 0 && content[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
 // What ends the file's last line before more is appended; a trailing "\r" only
@@ -158,10 +219,11 @@ bool storableValue(std::string_view value) {
     return writableValue(value);
 }
 
-std::string profileValueFromText(std::string_view content, std::string_view section,
-                                 std::string_view key) {
-    if (isUtf16(content)) return "";
-    LineReader reader(content.substr(bomLength(content)));
+namespace {
+
+std::string valueFromText(std::string_view content, std::string_view section,
+                          std::string_view key) {
+    LineReader reader(content);
     Line line;
     bool inSection = false;
     while (reader.next(line)) {
@@ -175,6 +237,13 @@ std::string profileValueFromText(std::string_view content, std::string_view sect
         }
     }
     return "";
+}
+
+}  // namespace
+
+std::string profileValueFromText(std::string_view content, std::string_view section,
+                                 std::string_view key) {
+    return valueFromText(decoded(content).text, section, key);
 }
 
 namespace {
@@ -250,12 +319,13 @@ bool writableBatch(std::string_view section, std::span<const ProfileWrite> write
 std::optional<std::string> profileTextAfterWrites(std::string_view content,
                                                   std::string_view section,
                                                   std::span<const ProfileWrite> writes) {
-    if (!writableBatch(section, writes) || isUtf16(content)) return std::nullopt;
-    // The mark stays in front; the lines are edited after it.
-    const std::size_t bom = bomLength(content);
-    std::string body(content.substr(bom));
+    if (!writableBatch(section, writes)) return std::nullopt;
+    // The lines are edited as text; the file keeps its encoding and its mark.
+    const FileText file = decoded(content);
+    std::string body = file.text;
     for (const ProfileWrite& w : writes) body = editedText(body, section, w.key, w.value);
-    return std::string(content.substr(0, bom)) + body;
+    if (body == file.text) return std::string(content);
+    return encoded(file, body);
 }
 
 std::string profileTextAfterWrite(std::string_view content, std::string_view section,
@@ -269,9 +339,9 @@ namespace {
 
 std::atomic<std::size_t> g_reads{0};
 
-platform::Load loadFile(const std::string& path, std::string& out) {
+platform::Load loadFile(const std::string& path, std::string& out, bool patient = true) {
     g_reads.fetch_add(1, std::memory_order_relaxed);
-    return platform::loadWholeFile(path, out);
+    return platform::loadWholeFile(path, out, patient);
 }
 
 // content edited by writes into updated.
@@ -285,7 +355,8 @@ platform::Edit edit(std::string_view content, std::string_view section,
 }
 
 bool writeBatch(const std::string& path, std::string_view section,
-                std::span<const ProfileWrite> writes, WriteReport* report) {
+                std::span<const ProfileWrite> writes, WriteReport* report,
+                std::chrono::milliseconds lockWait) {
     if (path.empty() || !writableBatch(section, writes)) return false;
     const std::string target = platform::writeTarget(path);
     std::string content;
@@ -304,7 +375,7 @@ bool writeBatch(const std::string& path, std::string_view section,
             g_reads.fetch_add(1, std::memory_order_relaxed);
             return edit(current, section, writes, result);
         },
-        report);
+        report, lockWait);
 }
 
 }  // namespace
@@ -325,19 +396,36 @@ std::size_t fileReadCount() {
     return g_reads.load(std::memory_order_relaxed);
 }
 
-std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
-                                            std::span<const std::string_view> keys) {
-    std::vector<std::string> values;
+FileRead tryReadProfileStrings(const std::string& path, std::string_view section,
+                               std::span<const std::string_view> keys,
+                               std::vector<std::string>& values, bool patient) {
     try {
-        values.resize(keys.size());
+        values.assign(keys.size(), std::string());
         std::string content;
-        if (loadFile(path, content) != platform::Load::Ok) return values;
+        switch (loadFile(path, content, patient)) {
+            case platform::Load::Ok:
+                break;
+            case platform::Load::Missing:
+                return FileRead::Missing;
+            case platform::Load::Failed:
+                return path.empty() || platform::isFolder(path) ? FileRead::Missing
+                                                                : FileRead::Unreadable;
+        }
+        const std::string text = decoded(content).text;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            values[i] = profileValueFromText(content, section, keys[i]);
+            values[i] = valueFromText(text, section, keys[i]);
         }
     } catch (...) {  // out of memory: missing values, as for an unreadable file
         for (std::string& value : values) value.clear();
+        return FileRead::Unreadable;
     }
+    return FileRead::Ok;
+}
+
+std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
+                                            std::span<const std::string_view> keys) {
+    std::vector<std::string> values;
+    tryReadProfileStrings(path, section, keys, values);
     return values;
 }
 
@@ -348,15 +436,17 @@ std::string readProfileString(const std::string& path, std::string_view section,
 }
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::optional<std::string_view> value, WriteReport* report) {
+                        std::optional<std::string_view> value, WriteReport* report,
+                        std::chrono::milliseconds lockWait) {
     const ProfileWrite write{key, value};
-    return writeProfileStrings(path, section, {&write, 1}, report);
+    return writeProfileStrings(path, section, {&write, 1}, report, lockWait);
 }
 
 bool writeProfileStrings(const std::string& path, std::string_view section,
-                         std::span<const ProfileWrite> writes, WriteReport* report) {
+                         std::span<const ProfileWrite> writes, WriteReport* report,
+                         std::chrono::milliseconds lockWait) {
     try {
-        return writeBatch(path, section, writes, report);
+        return writeBatch(path, section, writes, report, lockWait);
     } catch (...) {
         return false;
     }

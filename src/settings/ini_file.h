@@ -12,9 +12,12 @@
 // of matching quotes stripped on read, values truncated to 499 characters, ""
 // for anything missing, unrelated lines kept byte for byte on write. "Blanks" are
 // space, tab, CR, VT, FF and ^Z, as for the classic functions, so "\r\r\n" line ends
-// and a trailing ^Z never reach a value. A UTF-8 byte-order mark is skipped on read
-// and kept on write; a UTF-16 file (FF FE / FE FF) reads as empty and is never
-// written.
+// and a trailing ^Z never reach a value. The text is read as the classic functions
+// read it: UTF-8 or UTF-16 after a byte-order mark, UTF-8 when it is well-formed
+// UTF-8, otherwise the ANSI code page (platform/ansi_text.h); a write keeps the
+// file's encoding, mark and line breaks (a file without a break yet gets the OS's
+// own), except that text the ANSI code page cannot hold makes the file UTF-8 with
+// a mark.
 //
 // Beyond the classic functions, because the file is the user's data: writes
 // replace the file atomically (temporary file in the same folder, fsync, rename)
@@ -49,7 +52,7 @@ using WriteReport = platform::LockReport;
 std::string profileValueFromText(std::string_view content, std::string_view section,
                                  std::string_view key);
 // Returns the new content; nullopt value deletes the key. A refused write (invalid
-// name or value, UTF-16 text) returns the content unchanged.
+// name or value) returns the content unchanged.
 std::string profileTextAfterWrite(std::string_view content, std::string_view section,
                                   std::string_view key, std::optional<std::string_view> value);
 // The writes applied one after another, as separate single writes would leave the
@@ -69,22 +72,34 @@ std::string readProfileString(const std::string& path, std::string_view section,
 // open instead of one a key where opening a file is slow).
 std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
                                             std::span<const std::string_view> keys);
+// The same, telling whether the file could be read: Unreadable when a file is at
+// path that cannot be read now (another program holds it, no permission), which is
+// not a missing file (a folder there counts as missing: it never holds settings).
+// patient: wait a moment for a file another process holds, as the reads above do.
+enum class FileRead { Ok, Missing, Unreadable };
+FileRead tryReadProfileStrings(const std::string& path, std::string_view section,
+                               std::span<const std::string_view> keys,
+                               std::vector<std::string>& values, bool patient = true);
 // Creates file and section as needed. nullopt deletes the key. Returns false on
 // failure (callers of the classic function ignore it). New files are mode 0600.
 //
 // A write that would leave the file byte for byte as it is touches nothing (no lock,
 // no temporary file) and succeeds. A file that may not be written (no write
-// permission for the caller, or no write bit at all, which holds for root too) and a
-// UTF-16 file make a changing write fail and stay as they are. A replaced file keeps
+// permission for the caller, or no write bit at all, which holds for root too) makes
+// a changing write fail and stays as it is. A replaced file keeps
 // its owner, group and mode, or the write fails; a file or lock file created by root
 // belongs to the folder's owner.
+// The lock another writer holds is waited for at most lockWait; then the write
+// fails with report->lockBusy.
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::optional<std::string_view> value, WriteReport* report = nullptr);
+                        std::optional<std::string_view> value, WriteReport* report = nullptr,
+                        std::chrono::milliseconds lockWait = platform::kLockWait);
 // Several keys of one section in one locked read-modify-write (one temporary file,
 // one rename), with the rules of writeProfileString and profileTextAfterWrites: any
 // refused key or value refuses the whole batch and the file stays as it is.
 bool writeProfileStrings(const std::string& path, std::string_view section,
-                         std::span<const ProfileWrite> writes, WriteReport* report = nullptr);
+                         std::span<const ProfileWrite> writes, WriteReport* report = nullptr,
+                         std::chrono::milliseconds lockWait = platform::kLockWait);
 
 // A file's identity and version as its metadata gives them: a replacement
 // renamed in, an edit in place and a removal each change it. One stat, no read.

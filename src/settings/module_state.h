@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/settings_keys.h"
 
@@ -43,6 +46,13 @@ struct ModuleState {
     // file's text then: a hand edit made since is not overwritten.
     bool gaugeSizeUnsaved = false;
     std::string gaugeSizeInFile;
+    // The settings file exists but this start could not read it (held by another
+    // program, no permission): every setting is a default, so nothing is written
+    // until a read succeeds (the settings watcher keeps trying).
+    bool settingsUnreadable = false;
+    // Writes that found another writer's lock held for the whole wait, in order
+    // (an absent value removes the key); the settings watcher tries them again.
+    std::vector<std::pair<std::string, std::optional<std::string>>> pendingSettings;
     std::string screenOrientation;
     std::string settingsSection = "Software\\Kelvara";
     std::string productSuffix = "\\Kelvara";

@@ -1,5 +1,6 @@
 #include "settings/profile.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -72,15 +73,63 @@ void savestring(const std::string& name, const std::string& program, bool enable
 }
 
 std::string readSetting(const std::string& key) {
+    // Not read again before the watcher finds it readable: each read would wait
+    // for the other program in vain, and every value is a default meanwhile.
+    if (state().settingsUnreadable) return "";
     return fGetINISetting(state().settingsSection, key, state().settingsFile);
 }
 
-void saveSetting(const std::string& key, const std::optional<std::string>& value) {
-    sPutINISetting(state().settingsSection, key, value, state().settingsFile);
+namespace {
+
+bool writeOwn(const std::vector<SettingWrite>& writes, std::chrono::milliseconds lockWait,
+              settings::WriteReport& report) {
+    std::vector<settings::ProfileWrite> batch;
+    batch.reserve(writes.size());
+    for (const auto& [key, value] : writes) {
+        batch.push_back({key, value ? std::optional<std::string_view>(*value) : std::nullopt});
+    }
+    const ModuleState& s = state();
+    const bool written =
+        settings::writeProfileStrings(s.settingsFile, s.settingsSection, batch, &report, lockWait);
+    tellAboutLock(report);
+    return written;
 }
 
-bool saveSettings(const std::vector<SettingWrite>& writes) {
-    return sPutINISettings(state().settingsSection, writes, state().settingsFile);
+}  // namespace
+
+bool saveSetting(const std::string& key, const std::optional<std::string>& value) {
+    return saveSettings({{key, value}});
+}
+
+bool saveSettings(const std::vector<SettingWrite>& writes, bool retryLater,
+                  std::chrono::milliseconds lockWait) {
+    ModuleState& s = state();
+    if (s.settingsUnreadable) return false;
+    // A newer value of a key replaces the one still waiting.
+    std::erase_if(s.pendingSettings, [&](const SettingWrite& waiting) {
+        for (const auto& write : writes) {
+            if (write.first == waiting.first) return true;
+        }
+        return false;
+    });
+    settings::WriteReport report;
+    const bool written = writeOwn(writes, lockWait, report);
+    if (!written && report.lockBusy && retryLater) {
+        s.pendingSettings.insert(s.pendingSettings.end(), writes.begin(), writes.end());
+    }
+    return written;
+}
+
+bool writePendingSettings(std::chrono::milliseconds lockWait) {
+    ModuleState& s = state();
+    if (s.pendingSettings.empty()) return true;
+    if (s.settingsUnreadable) return false;
+    settings::WriteReport report;
+    if (writeOwn(s.pendingSettings, lockWait, report) || !report.lockBusy) {
+        // Written, or refused for good: waiting longer would not help.
+        s.pendingSettings.clear();
+    }
+    return s.pendingSettings.empty();
 }
 
 bool fFExists(const std::string& path) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/file_system.h"
 
 // Single-key access to the settings file and the file-system tests the
 // commands share.
@@ -30,9 +33,18 @@ bool sPutINISettings(const std::string& section, const std::vector<SettingWrite>
 void getToolSettingsFile();
 
 // The same for the program's own section and file (settingsSection, settingsFile).
+// Nothing is written while this start could not read the file (settingsUnreadable):
+// the values in memory are then defaults, not the user's. A write that finds another
+// writer's lock held for the whole wait goes to pendingSettings for the settings
+// watcher to try again, unless retryLater is false (Save tells the user instead).
+// True when the file holds the values.
 std::string readSetting(const std::string& key);
-void saveSetting(const std::string& key, const std::optional<std::string>& value);
-bool saveSettings(const std::vector<SettingWrite>& writes);
+bool saveSetting(const std::string& key, const std::optional<std::string>& value);
+bool saveSettings(const std::vector<SettingWrite>& writes, bool retryLater = true,
+                  std::chrono::milliseconds lockWait = platform::kLockWait);
+// The waiting writes in one batch, the lock waited for at most lockWait. True when
+// none is left.
+bool writePendingSettings(std::chrono::milliseconds lockWait);
 
 // The start-at-login entry `name` that runs program (the classic "Run" value):
 // enabled or switched off (platform::StartAtLogin). A failure shows the error box.

@@ -7,7 +7,6 @@
 #include "settings/module_state.h"
 
 #include "settings/ini_file.h"
-#include "settings/profile.h"
 
 namespace kelvara {
 
@@ -17,14 +16,24 @@ const platform::Unit kUnit{platform::UnitKind::Module, "modMain"};
 
 void readSettingsFile(const std::string& section, const std::string& file) {
     platform::guarded("readSettingsFile", kUnit, [&] {
-        if (!fFExists(file)) return;
+        ModuleState& s = state();
+        s.settingsUnreadable = false;
         int count = 0;
         const SettingKey* keys = settingKeys(&count);
         std::vector<std::string_view> names(static_cast<std::size_t>(count));
         std::transform(keys, keys + count, names.begin(),
                        [](const SettingKey& key) { return std::string_view(key.name); });
-        std::vector<std::string> values = settings::readProfileStrings(file, section, names);
-        ModuleState& s = state();
+        std::vector<std::string> values;
+        switch (settings::tryReadProfileStrings(file, section, names, values)) {
+            case settings::FileRead::Ok:
+                break;
+            case settings::FileRead::Missing:
+                return;
+            case settings::FileRead::Unreadable:
+                // Not a missing file: the user's settings are there, only not now.
+                s.settingsUnreadable = true;
+                return;
+        }
         for (int i = 0; i < count; ++i) s.*keys[i].field = std::move(values[i]);
         s.widgetHidden = "0";
     });

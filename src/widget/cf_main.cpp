@@ -1,7 +1,5 @@
 #include "widget/cf_main.h"
 
-#include <cstdlib>
-
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
@@ -31,9 +29,9 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 
 // On Linux there is no USERPROFILE; the home folder is what users mean by it.
 std::string environment(const char* name, const char* fallback) {
-    if (const char* v = std::getenv(name)) return v;
+    if (auto v = platform::environmentVariable(name)) return *v;
     if (fallback) {
-        if (const char* v = std::getenv(fallback)) return v;
+        if (auto v = platform::environmentVariable(fallback)) return *v;
     }
     return "";
 }
@@ -115,9 +113,10 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));
         state().maximiseFormY = text::singleText(static_cast<float>(planetForm_->Top()));
     });
+    // One write for both: a lock another copy keeps is waited for once.
     step([&] {
-        saveSetting("maximiseFormX", state().maximiseFormX);
-        saveSetting("maximiseFormY", state().maximiseFormY);
+        saveSettings(
+            {{"maximiseFormX", state().maximiseFormX}, {"maximiseFormY", state().maximiseFormY}});
     });
 }
 

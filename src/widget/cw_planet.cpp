@@ -24,6 +24,8 @@ constexpr double kPictureSize = 570;
 constexpr double kMinOpacityPercent = 20;
 constexpr double kMaxOpacityPercent = 100;
 constexpr const char* kPlaceholderKey = "planetPlaceholder";
+// A notch every few hundred milliseconds is one turn of the wheel: one write after it.
+constexpr int kSizeWriteDelay_ms = 1000;
 
 // Without its picture the planet would paint nothing and could never be
 // clicked, moved or closed: it stands in as a plain disc of the picture's size.
@@ -52,12 +54,15 @@ double configuredOpacity() {
     return std::min(percent, kMaxOpacityPercent) / 100;
 }
 
-void saveWheelSize() {
+void saveWheelSize(std::chrono::milliseconds lockWait) {
     ModuleState& s = state();
-    if (!s.gaugeSizeUnsaved) return;
-    s.gaugeSizeUnsaved = false;
-    if (readSetting("gaugeSize") != s.gaugeSizeInFile) return;
-    saveSetting("gaugeSize", s.gaugeSize);
+    // Not read over a file this start could not read: its size is not known yet.
+    if (!s.gaugeSizeUnsaved || s.settingsUnreadable) return;
+    if (readSetting("gaugeSize") != s.gaugeSizeInFile) {
+        s.gaugeSizeUnsaved = false;
+        return;
+    }
+    if (saveSettings({{"gaugeSize", s.gaugeSize}}, false, lockWait)) s.gaugeSizeUnsaved = false;
 }
 
 cwPlanet& planetWidget() {
@@ -81,6 +86,11 @@ cwPlanet::cwPlanet() {
     };
     mZoom = 0.1;
     ZoomDirection(ZoomDirection());
+    mSizeWriteTimer = tk::Cairo().createTimer(kSizeWriteDelay_ms);
+    mSizeWriteTimer->on_tick = [this] {
+        mSizeWriteTimer->Enabled(false);
+        saveWheelSize();
+    };
 }
 
 void cwPlanet::initialiseVars() {
@@ -152,6 +162,8 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int, int LineOffset, double, double) 
         if (!s.gaugeSizeUnsaved) s.gaugeSizeInFile = readSetting("gaugeSize");
         s.gaugeSize = text::doubleText(planetWidget().Zoom() * 100);
         s.gaugeSizeUnsaved = true;
+        mSizeWriteTimer->Enabled(false);
+        mSizeWriteTimer->Enabled(true);
         mirrorWidgetStateInPrefs();
     });
 }

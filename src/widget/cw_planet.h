@@ -1,7 +1,11 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/file_system.h"
+#include "toolkit/timer.h"
 #include "toolkit/widget_base.h"
 
 namespace tk {
@@ -45,6 +49,9 @@ class cwPlanet : public tk::WidgetClass {
     bool mLocked = false;
     bool mHidden = false;
     double mOpacity = 0;
+    // Writes the wheel's size a moment after the wheel stops: kept only in memory it
+    // would be lost when the display goes first (a logout ends the process).
+    std::unique_ptr<tk::Timer> mSizeWriteTimer;
 };
 
 // The module's planetWidget; throws error 91 while there is none.
@@ -55,7 +62,8 @@ cwPlanet& planetWidget();
 // unreachable. The stored text itself is left as it is.
 double configuredOpacity();
 // Writes a size the user chose with Ctrl + wheel and has not saved yet, unless
-// the file's size was edited since (the edit wins, as at any reload).
-void saveWheelSize();
+// the file's size was edited since (the edit wins, as at any reload). A write
+// that fails (the lock held for the whole lockWait) stays unsaved, to be tried again.
+void saveWheelSize(std::chrono::milliseconds lockWait = platform::kLockWait);
 
 }  // namespace kelvara

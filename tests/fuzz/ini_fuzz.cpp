@@ -16,10 +16,6 @@ bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
-bool utf16(std::string_view s) {
-    return s.substr(0, 2) == "\xFF\xFE" || s.substr(0, 2) == "\xFE\xFF";
-}
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
@@ -83,19 +79,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string after = settings::profileTextAfterWrite(content, section, key, value);
 
     const bool sane = saneSection(section) && saneKey(key) && (erase || !hasBreak(valueText));
-    if (utf16(content) && !before.empty()) std::abort();
-    if (!sane || utf16(content)) {
+    if (!sane) {
         if (after != content) std::abort();
         return 0;
     }
-    // A batch ends where the same writes one after another end.
+    // A batch ends where the same writes one after another end: the same lines,
+    // though a file whose encoding could not hold a value on the way may be
+    // re-encoded at another step (the text read from it is the same).
     const settings::ProfileWrite batch[] = {{key, value}, {otherKey, valueText}, {key, value}};
     const auto batched = settings::profileTextAfterWrites(content, section, batch);
     if (saneKey(otherKey) && !hasBreak(valueText)) {
         const std::string oneByOne = settings::profileTextAfterWrite(
             settings::profileTextAfterWrite(after, section, otherKey, valueText), section, key,
             value);
-        if (!batched || *batched != oneByOne) std::abort();
+        if (!batched) std::abort();
+        for (std::string_view name : {std::string_view(key), std::string_view(otherKey)}) {
+            if (settings::profileValueFromText(*batched, section, name) !=
+                settings::profileValueFromText(oneByOne, section, name)) {
+                std::abort();
+            }
+        }
     } else if (batched) {
         std::abort();
     }

@@ -139,7 +139,15 @@ std::string ProgramTest::fileText() const {
     std::ifstream in(settingsPath(), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    std::string text = ss.str();
+#ifdef _WIN32
+    // A file the program makes on Windows has Windows' line breaks ("\r\n", checked
+    // on its own); the tests compare what the lines hold.
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+#endif
+    return text;
 }
 
 std::vector<std::string> ProgramTest::prompts() const {

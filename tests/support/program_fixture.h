@@ -26,6 +26,7 @@ class ProgramTest : public ::testing::Test {
     std::string settingsPath() const;
     std::string ini(const std::string& key) const;
     void writeIni(const std::string& key, const std::string& value);
+    // The file's text; on Windows with its "\r\n" line breaks read as "\n".
     std::string fileText() const;
     // Message boxes shown so far, by prompt.
     std::vector<std::string> prompts() const;

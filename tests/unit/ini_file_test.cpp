@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/held_lock.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -36,6 +38,22 @@ const char* const kSection = "Software\\Kelvara";
 #ifndef _WIN32
 constexpr uid_t kNobody = 65534;
 #endif
+// A file without a line break yet gets the system's own, as its editors write it.
+#ifdef _WIN32
+const std::string kNewLine = "\r\n";
+#else
+const std::string kNewLine = "\n";
+#endif
+
+// The bytes of text in UTF-16 after its byte-order mark.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
 
 struct ReadCase {
     const char* what;
@@ -86,8 +104,26 @@ TEST(ProfileRead, FollowsTheClassicProfileRules) {
         {"quotes before ^Z", s + "k=\"x \"\x1A\n", kSection, "k", "x "},
         {"vertical tab and form feed", s + "k=\v\f v\tw \f\v\n", kSection, "k", "v\tw"},
         {"blanks inside kept", s + "k=a\vb\n", kSection, "k", "a\vb"},
-        {"utf-16 le reads nothing", "\xFF\xFE\n" + s + "k=1\n", kSection, "k", ""},
-        {"utf-16 be reads nothing", "\xFE\xFF\n" + s + "k=1\n", kSection, "k", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(profileValueFromText(c.content, c.section, c.key), c.expected);
+    }
+}
+
+// Text as the classic functions read it: after a byte-order mark in its encoding,
+// well-formed UTF-8 as UTF-8, anything else in the ANSI code page.
+TEST(ProfileRead, ReadsUtf16Utf8AndAnsiText) {
+    const std::u16string text = u"[Software\\Kelvara]\r\nk=Zoë Ωμέγα\r\nj=2\r\n";
+    const std::vector<ReadCase> cases = {
+        {"utf-16 le", utf16(text, false), kSection, "k", "Zoë Ωμέγα"},
+        {"utf-16 be", utf16(text, true), kSection, "j", "2"},
+        {"utf-8 with its mark", "\xEF\xBB\xBF[s]\nk=Café\n", "s", "k", "Café"},
+        {"utf-8", "[s]\nk=C:\\Café\\marker.exe\n", "s", "k", "C:\\Café\\marker.exe"},
+#ifndef _WIN32  // the ANSI code page on Linux is Windows-1252; Windows has its own
+        {"ansi", "[s]\r\nk=C:\\Caf\xE9\\marker.exe\r\n", "s", "k", "C:\\Café\\marker.exe"},
+        {"ansi euro and quotes", "[s]\nk=\x80 \x93x\x94\n", "s", "k", "€ “x”"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +154,7 @@ struct WriteCase {
 
 TEST(ProfileWrite, EditsOnlyTheKeyLine) {
     const std::vector<WriteCase> cases = {
-        {"new file", "", "k", "1", "[s]\nk=1\n"},
+        {"new file", "", "k", "1", "[s]" + kNewLine + "k=1" + kNewLine},
         {"replace keeps neighbours byte for byte", "; top\r\n[s]\n  a = 1 \nK = old\n\n;c\nz=9",
          "k", "new", "; top\r\n[s]\n  a = 1 \nk=new\n\n;c\nz=9"},
         {"replace keeps crlf", "[s]\r\nk=1\r\nj=2\r\n", "k", "3", "[s]\r\nk=3\r\nj=2\r\n"},
@@ -145,17 +181,38 @@ TEST(ProfileWrite, EditsOnlyTheKeyLine) {
          "\xEF\xBB\xBF[s]\na=1\nk=2\n"},
         {"bom kept on replace", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "k", "2",
          "\xEF\xBB\xBF[s]\r\nk=2\r\n"},
-        {"bom alone", "\xEF\xBB\xBF", "k", "1", "\xEF\xBB\xBF[s]\nk=1\n"},
+        {"bom alone", "\xEF\xBB\xBF", "k", "1", "\xEF\xBB\xBF[s]" + kNewLine + "k=1" + kNewLine},
         {"replaced line gets a clean crlf", "[s]\r\r\nk=1\r\r\nj=2\r\r\n", "k", "3",
          "[s]\r\r\nk=3\r\nj=2\r\r\n"},
         {"replace before ^Z", "[s]\nk=1\x1A", "k", "2", "[s]\nk=2"},
-        {"utf-16 refused", "\xFF\xFE\n[s]\nk=1\n", "k", "2", "\xFF\xFE\n[s]\nk=1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::optional<std::string_view> v;
         if (c.value) v = *c.value;
         EXPECT_EQ(profileTextAfterWrite(c.before, "s", c.key, v), c.after);
+    }
+}
+
+// A write keeps the file's encoding, mark and line breaks.
+TEST(ProfileWrite, KeepsTheFilesEncoding) {
+    const std::vector<WriteCase> cases = {
+        {"utf-16 le", utf16(u"[s]\r\nk=1\r\n", false), "k", "Zoë Ω",
+         utf16(u"[s]\r\nk=Zoë Ω\r\n", false)},
+        {"utf-16 be", utf16(u"[s]\nk=1\n", true), "j", "2", utf16(u"[s]\nk=1\nj=2\n", true)},
+        {"utf-16 unchanged", utf16(u"[s]\r\nk=é\r\n", false), "k", "é",
+         utf16(u"[s]\r\nk=é\r\n", false)},
+#ifndef _WIN32  // Windows-1252 as the ANSI code page
+        {"ansi", "[s]\r\nk=caf\xE9\r\n", "j", "é", "[s]\r\nk=caf\xE9\r\nj=\xE9\r\n"},
+        {"ansi becomes utf-8 for what it cannot hold", "[s]\r\nk=caf\xE9\r\n", "j", "Ω",
+         "\xEF\xBB\xBF[s]\r\nk=café\r\nj=Ω\r\n"},
+        {"ansi unchanged keeps its bytes", "[s]\nk=\x81\x8D\xE9\n", "k", "\xC2\x81\xC2\x8D\xC3\xA9",
+         "[s]\nk=\x81\x8D\xE9\n"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(profileTextAfterWrite(c.before, "s", c.key, c.value), c.after);
     }
 }
 
@@ -221,8 +278,6 @@ TEST(ProfileWrite, OneBadKeyOrValueRefusesTheWholeBatch) {
         EXPECT_EQ(settings::profileTextAfterWrites(before, "s", batch), std::nullopt);
     }
     EXPECT_EQ(settings::profileTextAfterWrites(before, "s]", Batch{{"k", "2"}}), std::nullopt);
-    EXPECT_EQ(settings::profileTextAfterWrites("\xFE\xFF" + before, "s", Batch{{"k", "2"}}),
-              std::nullopt);
 }
 
 class IniFileTest : public ::testing::Test {
@@ -286,7 +341,7 @@ TEST_F(IniFileTest, WriteCreatesAPrivateFileAndReadsItBack) {
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 #endif
-    EXPECT_EQ(get(file_), "[Software\\Kelvara]\nPrefsFontColour=255\n");
+    EXPECT_EQ(get(file_), "[Software\\Kelvara]" + kNewLine + "PrefsFontColour=255" + kNewLine);
     // Only the file and its lock remain: no temporary files left behind.
     EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
@@ -616,27 +671,62 @@ TEST_F(IniFileTest, ARootWriteKeepsTheUsersOwnership) {
 
 #endif
 
-TEST_F(IniFileTest, Utf16FilesAreNeitherReadNorWritten) {
-    auto utf16 = [](const std::string& ascii, bool bigEndian) {
-        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-        for (char c : ascii) {
-            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
-        }
-        return out;
-    };
-    const std::string text = "[Software\\Kelvara]\r\nk=1\r\n";
-    for (const std::string& bytes :
-         {utf16(text, false), utf16(text, true), "\xFF\xFE\n" + text /* lines once appended */}) {
+// A copy stopped in a debugger keeps the lock for ever: a write waits for it only a
+// moment, then fails and says why, and the file stays as it is.
+TEST_F(IniFileTest, AWriteWaitsForAHeldLockOnlyAMoment) {
+    put(file_, "[Software\\Kelvara]\nk=1\n");
+    kelvara::testing::HeldLock other(file_);
+    ASSERT_TRUE(other.held());
+    auto writing = std::async(std::launch::async, [&] {
+        settings::WriteReport report;
+        const bool written = writeProfileString(file_, kSection, "k", "2", &report);
+        return std::pair{written, report.lockBusy};
+    });
+    // Far beyond the moment: a write still waiting then waits without limit.
+    const bool ended = writing.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    other.release();
+    ASSERT_TRUE(ended) << "the write waited for the lock without limit";
+    const auto [written, busy] = writing.get();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(get(file_), "[Software\\Kelvara]\nk=1\n");
+    EXPECT_TRUE(writeProfileString(file_, kSection, "k", "2"));
+}
+
+// A folder where the lock belongs is an unusable lock like any other: an empty one
+// gives way to a lock file of the writer's; one with something in it is left as
+// it is and the write fails. The report tells the user either way.
+TEST_F(IniFileTest, ALockThatIsAFolderIsReplacedWhenEmpty) {
+    const fs::path lock = file_ + ".lock";
+    fs::create_directory(lock);
+    settings::WriteReport report;
+    ASSERT_TRUE(writeProfileString(file_, kSection, "k", "1", &report));
+    EXPECT_TRUE(fs::is_regular_file(lock));
+    EXPECT_TRUE(report.lockUnopenable);
+    EXPECT_TRUE(report.lockReplaced);
+    EXPECT_EQ(readProfileString(file_, kSection, "k"), "1");
+
+    fs::remove(lock);
+    fs::create_directories(lock / "kept");
+    settings::WriteReport kept;
+    EXPECT_FALSE(writeProfileString(file_, kSection, "k", "2", &kept));
+    EXPECT_TRUE(fs::is_directory(lock / "kept"));
+    EXPECT_TRUE(kept.lockUnopenable);
+    EXPECT_FALSE(kept.lockReplaced);
+    EXPECT_EQ(readProfileString(file_, kSection, "k"), "1");
+}
+
+// Windows' own functions read and write UTF-16 files: so does the program, and the
+// file stays UTF-16 (every start would otherwise be a first run).
+TEST_F(IniFileTest, Utf16FilesAreReadAndStayUtf16) {
+    for (bool bigEndian : {false, true}) {
         clearFolder();
-        put(file_, bytes);
-        EXPECT_EQ(readProfileString(file_, kSection, "k"), "");
-        EXPECT_FALSE(writeProfileString(file_, kSection, "k", "2"));
-        EXPECT_FALSE(writeProfileString(file_, kSection, "k", "1"));
-        EXPECT_FALSE(writeProfileString(file_, kSection, "new", std::nullopt));
-        EXPECT_FALSE(settings::writeProfileStrings(file_, kSection, Batch{{"j", "1"}}));
-        EXPECT_EQ(get(file_), bytes);
-        EXPECT_EQ(entries().front(), "settings.ini");
-        EXPECT_LE(entries().size(), 2u);
+        put(file_, utf16(u"[Software\\Kelvara]\r\nfirstTimeRun=false\r\n", bigEndian));
+        EXPECT_EQ(readProfileString(file_, kSection, "firstTimeRun"), "false");
+        ASSERT_TRUE(writeProfileString(file_, kSection, "dblClickCommand", "C:\\Café\\m.exe"));
+        EXPECT_EQ(get(file_), utf16(u"[Software\\Kelvara]\r\nfirstTimeRun=false\r\n"
+                                    u"dblClickCommand=C:\\Café\\m.exe\r\n",
+                                    bigEndian));
     }
 }
 
@@ -698,19 +788,6 @@ TEST_F(IniFileTest, AnUnopenableLockIsReplacedInTheWritersOwnFolder) {
 }
 
 #endif
-
-// A folder cannot be replaced by a file: the write fails and says why.
-TEST_F(IniFileTest, ALockNameHeldByAFolderStopsTheWrite) {
-    put(file_, "[s]\nk=1\n");
-    fs::create_directory(file_ + ".lock");
-    settings::WriteReport report;
-    EXPECT_FALSE(writeProfileString(file_, "s", "k", "2", &report));
-    EXPECT_TRUE(report.lockUnopenable);
-    EXPECT_FALSE(report.lockReplaced);
-    EXPECT_EQ(get(file_), "[s]\nk=1\n");
-    EXPECT_TRUE(fs::is_directory(file_ + ".lock"));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
-}
 
 #ifndef _WIN32  // owners and root are Unix facts
 // In a folder that is not the writer's the lock is not the writer's to replace:

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/mod_main.h"
 #include "app/module1.h"
 #include "app/startup_trace.h"
 #include "placement/frm_timer.h"
@@ -145,6 +146,19 @@ TEST_F(ProgramTest, AFirstStartAsRootLeavesTheSettingsToTheUser) {
 }
 #endif
 
+#ifdef _WIN32
+// The settings file a first start makes on Windows has Windows' line breaks, as
+// the system's own profile functions and editors write them.
+TEST_F(ProgramTest, ANewSettingsFileHasWindowsLineBreaksOnWindows) {
+    start();
+    std::ifstream in(settingsPath(), std::ios::binary);
+    const std::string raw{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(raw,
+              "[Software\\Kelvara]\r\nskinTheme=dark\r\nlastSelectedTab=general\r\n"
+              "firstTimeRun=false\r\n");
+}
+#endif
+
 TEST_F(ProgramTest, CapitalTrueIsNotAFirstRunAndIsNotRewritten) {
     writeIni("firstTimeRun", "True");
     const std::string before = fileText();
@@ -194,6 +208,56 @@ TEST_F(ProgramTest, OtherArgumentsAreIgnored) {
         EXPECT_EQ(ini("unhide"), "") << args;
         EXPECT_TRUE(planetPrefsLoaded()) << args;
         unloadAllForms(false);
+    }
+}
+
+// Only the exact text "unhide" after the program's name asks for the unhide; any
+// other letter case, blank, quote or word is another text. On Windows the text is
+// the command line's own, so quotes and blanks count.
+TEST_F(ProgramTest, OnlyTheExactArgumentTextUnhideCounts) {
+    // A start with the command line set: whether it posted the request and ended.
+    auto startAsksForUnhide = [this] {
+        services.process.ended = 0;
+        ::remove(settingsPath().c_str());
+        main_routine();
+        const bool asked = services.process.ended == 1 && ini("unhide") == "true";
+        unloadAllForms(false);
+        return asked;
+    };
+    const struct {
+        const char* line;  // a Windows command line
+        const char* text;  // the text after the program's name
+        bool unhide;
+    } lines[] = {
+        {"\"C:\\Program Files\\Kelvara\\planet.exe\" unhide", "unhide", true},
+        {"planet.exe unhide", "unhide", true},
+        {"planet.exe Unhide", "Unhide", false},
+        {"planet.exe  unhide", " unhide", false},
+        {"\"C:\\K\\planet.exe\" unhide ", "unhide ", false},
+        {"\"C:\\K\\planet.exe\" \"unhide\"", "\"unhide\"", false},
+        {"planet.exe unhide now", "unhide now", false},
+        {"\"C:\\K\\planet.exe\"", "", false},
+    };
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(platform::textAfterProgramName(c.line), c.text);
+        platform::setCommandLineText(platform::textAfterProgramName(c.line));
+        EXPECT_EQ(startAsksForUnhide(), c.unhide);
+    }
+    // On Linux the shell has split the words; blanks and quotes inside a word count.
+    const struct {
+        std::vector<std::string> argv;
+        bool unhide;
+    } words[] = {
+        {{"planet", "unhide"}, true},         {{"planet", " unhide"}, false},
+        {{"planet", "unhide "}, false},       {{"planet", "\"unhide\""}, false},
+        {{"planet", "unhide", "now"}, false}, {{"planet", "unhide", ""}, false},
+    };
+    for (auto w : words) {
+        std::vector<char*> argv;
+        for (std::string& word : w.argv) argv.push_back(word.data());
+        platform::setCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(startAsksForUnhide(), w.unhide) << "\"" << w.argv[1] << "\"";
     }
 }
 

@@ -1,5 +1,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -188,6 +195,25 @@ TEST_F(FormInputTest, DoubleClickExpandsPlaceholdersCaseSensitively) {
         EXPECT_EQ(services.shell.calls[0].file, c.run);
     }
 }
+
+#ifdef _WIN32
+// A user name outside the ANSI code page: the narrow environment would hand the
+// command "C:\\users\\Jos?" or ANSI bytes that are no UTF-8.
+TEST_F(FormInputTest, UserProfileComesFromTheWideEnvironment) {
+    const wchar_t* const kProfile = L"C:\\users\\José Ωμέγα";
+    wchar_t old[4096] = L"";
+    const bool had = ::GetEnvironmentVariableW(L"USERPROFILE", old, 4096) > 0;
+    ::_wputenv_s(L"USERPROFILE", kProfile);
+    ::SetEnvironmentVariableW(L"USERPROFILE", kProfile);
+    services.shell.calls.clear();
+    state().dblClickCommand = "%userprofile%\\marker.exe";
+    planetForm().dispatchDblClick(0);
+    ::_wputenv_s(L"USERPROFILE", had ? old : L"");
+    ::SetEnvironmentVariableW(L"USERPROFILE", had ? old : nullptr);
+    ASSERT_EQ(services.shell.calls.size(), 1u);
+    EXPECT_EQ(services.shell.calls[0].file, "C:\\users\\José Ωμέγα\\marker.exe");
+}
+#endif
 
 TEST_F(FormInputTest, EmptyCommandIgnoresShiftToo) {
     state().dblClickCommand = "";

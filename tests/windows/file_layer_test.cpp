@@ -205,5 +205,61 @@ TEST(WindowsFileLayer, TheStampChangesWithEachReplacement) {
     EXPECT_NE(platform::fileStamp(scratch.file), first);
 }
 
+std::wstring systemRead(const Scratch& scratch, const wchar_t* key) {
+    wchar_t value[500] = L"";
+    ::GetPrivateProfileStringW(L"Software\\Kelvara", key, L"", value, 500,
+                               platform::toWide(scratch.file).c_str());
+    return value;
+}
+
+// Settings Windows' own profile functions wrote keep their accents, whichever
+// encoding the file has, and what the program writes reads back through them.
+TEST(WindowsFileLayer, TheSystemsProfileTextKeepsItsAccents) {
+    const struct {
+        const char* what;
+        std::string start;  // the file before the system's functions write to it
+    } files[] = {
+        {"ansi", "[Software\\Kelvara]\r\nfirstTimeRun=false\r\n"},
+        {"utf-16", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0", 12)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const Scratch scratch;
+        {
+            std::ofstream out(fs::path(platform::toWide(scratch.file)), std::ios::binary);
+            out << f.start;
+        }
+        ASSERT_TRUE(::WritePrivateProfileStringW(L"Software\\Kelvara", L"dblClickCommand",
+                                                 L"C:\\Café\\marker.exe",
+                                                 platform::toWide(scratch.file).c_str()));
+        EXPECT_EQ(read(scratch.file, "dblClickCommand"), "C:\\Café\\marker.exe");
+        const std::string before = scratch.text();
+        ASSERT_TRUE(
+            settings::writeProfileString(scratch.file, kSection, "openFile", "D:\\Zoé.txt"));
+        EXPECT_EQ(scratch.text().substr(0, 2), before.substr(0, 2)) << "the encoding changed";
+        EXPECT_EQ(systemRead(scratch, L"openFile"), L"D:\\Zoé.txt");
+        EXPECT_EQ(systemRead(scratch, L"dblClickCommand"), L"C:\\Café\\marker.exe");
+    }
+}
+
+// A file another program holds open without sharing is there, only not readable
+// now: not a missing file.
+TEST(WindowsFileLayer, AFileHeldWithoutSharingIsUnreadableNotMissing) {
+    const Scratch scratch;
+    ASSERT_TRUE(settings::writeProfileString(scratch.file, kSection, "k", "1"));
+    HANDLE held = ::CreateFileW(platform::toWide(scratch.file).c_str(), GENERIC_READ, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string_view key = "k";
+    std::vector<std::string> values;
+    const settings::FileRead found =
+        settings::tryReadProfileStrings(scratch.file, kSection, {&key, 1}, values, false);
+    ::CloseHandle(held);
+    EXPECT_EQ(found, settings::FileRead::Unreadable);
+    EXPECT_EQ(settings::tryReadProfileStrings(scratch.file, kSection, {&key, 1}, values),
+              settings::FileRead::Ok);
+    EXPECT_EQ(values, std::vector<std::string>{"1"});
+}
+
 }  // namespace
 }  // namespace kelvara::testing

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -127,6 +129,26 @@ bool replaceFile(const std::string& target, std::string_view content, const Owne
     return true;
 }
 
+// flock(LOCK_EX) polled until wait has passed: a holder that never lets go must not
+// stall the caller (the GUI thread). busy tells a lock still held at the end.
+bool lockWithin(int fd, std::chrono::milliseconds wait, bool& busy) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait;
+    std::chrono::milliseconds pause{1};
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return false;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            busy = true;
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds{20});
+    }
+}
+
 // An existing lock file, read-write when the writer may (flock needs no more
 // than read access); -1 with errno set otherwise.
 int openExistingLock(const std::string& lockPath) {
@@ -135,13 +157,16 @@ int openExistingLock(const std::string& lockPath) {
     return ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
 }
 
-// A lock file the writer cannot open (another user's 0600 file, a symlink) would
-// block every write for ever. In the writer's own folder it is replaced, atomically,
-// by a new lock of the writer's; elsewhere it is left alone and the write fails.
-// Replacements hold the folder's own flock and happen only while the name still
-// holds an unopenable file: a copy that replaced it first may already hold its lock.
-// False when it may not or could not be replaced; replaced tells whether it was.
-bool replaceLockFile(const std::string& lockPath, bool& replaced) {
+// A lock file the writer cannot open (another user's 0600 file, a symlink, a
+// folder) would block every write for ever. In the writer's own folder it is
+// replaced, atomically, by a new lock of the writer's (an empty folder is removed
+// and the lock made anew); elsewhere, or for a folder with something in it, it is
+// left alone and the write fails. Replacements hold the folder's own flock and
+// happen only while the name still holds an unopenable file: a copy that replaced
+// it first may already hold its lock. False when it may not or could not be
+// replaced; replaced tells whether it was.
+bool replaceLockFile(const std::string& lockPath, bool& replaced, std::chrono::milliseconds wait,
+                     bool& busy) {
     replaced = false;
     const std::string folder = folderOf(lockPath);
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -150,11 +175,15 @@ bool replaceLockFile(const std::string& lockPath, bool& replaced) {
         (st.st_uid != ::geteuid() && ::geteuid() != 0)) {
         return false;
     }
-    while (::flock(dir.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
-    }
+    if (!lockWithin(dir.get(), wait, busy)) return false;
     Fd probe(openExistingLock(lockPath));
     if (probe.get() >= 0 || errno == ENOENT) return true;
+    struct stat named {};
+    if (::lstat(lockPath.c_str(), &named) == 0 && S_ISDIR(named.st_mode)) {
+        // Made again by the caller with O_EXCL, so a copy that creates it first wins.
+        replaced = ::rmdir(lockPath.c_str()) == 0;
+        return replaced;
+    }
     std::string temp = folder + "/." + baseOf(lockPath) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
@@ -166,13 +195,18 @@ bool replaceLockFile(const std::string& lockPath, bool& replaced) {
 
 // The lock file, opened or created. A lock file root creates goes to the folder's
 // owner like a new settings file, or the user could never take the lock again.
-Fd openLockFile(const std::string& lockPath, LockReport* report) {
+Fd openLockFile(const std::string& lockPath, LockReport* report, std::chrono::milliseconds wait) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = openExistingLock(lockPath);
         if (fd >= 0) return Fd(fd);
         if (errno != ENOENT) {
             bool replaced = false;
-            const bool usable = replaceLockFile(lockPath, replaced);
+            bool busy = false;
+            const bool usable = replaceLockFile(lockPath, replaced, wait, busy);
+            if (busy) {
+                if (report) report->lockBusy = true;
+                return Fd();
+            }
             if (report && (replaced || !usable)) {
                 report->lockUnopenable = true;
                 report->lockReplaced = replaced;
@@ -199,13 +233,15 @@ Fd openLockFile(const std::string& lockPath, LockReport* report) {
 // each write, so a lock on it would guard an inode nobody else opens. The program
 // never removes it, but an unopenable one is replaced, so a lock is held only once
 // it is still the file at that name (another writer may have replaced it meanwhile).
-Fd lockFor(const std::string& target, LockReport* report) {
+Fd lockFor(const std::string& target, LockReport* report, std::chrono::milliseconds wait) {
     const std::string lockPath = target + ".lock";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Fd lock = openLockFile(lockPath, report);
+        Fd lock = openLockFile(lockPath, report, wait);
         if (lock.get() < 0) return lock;
-        while (::flock(lock.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) return Fd();
+        bool busy = false;
+        if (!lockWithin(lock.get(), wait, busy)) {
+            if (report) report->lockBusy = busy;
+            return Fd();
         }
         struct stat held {
         }, named{};
@@ -219,7 +255,8 @@ Fd lockFor(const std::string& target, LockReport* report) {
 
 }  // namespace
 
-Load loadWholeFile(const std::string& path, std::string& out) {
+// Nothing holds a file here as Windows' sharing rules do: every read is at once.
+Load loadWholeFile(const std::string& path, std::string& out, bool) {
     return loadFile(path, out, nullptr);
 }
 
@@ -239,9 +276,10 @@ std::string writeTarget(const std::string& path) {
     return resolved;
 }
 
-bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report) {
+bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report,
+                   std::chrono::milliseconds lockWait) {
     if (report) report->lockPath = target + ".lock";
-    Fd lock = lockFor(target, report);
+    Fd lock = lockFor(target, report, lockWait);
     if (lock.get() < 0) return false;
     // Under the lock: a temporary file left now belongs to a writer that was killed.
     removeStaleTemporaries(folderOf(target), baseOf(target));

@@ -54,6 +54,11 @@ std::string resolveCaseInsensitive(const std::string& path) {
     return built;
 }
 
+std::optional<std::string> environmentVariable(const char* name) {
+    if (const char* value = std::getenv(name)) return std::string(value);
+    return std::nullopt;
+}
+
 std::string fSpecialFolderPath(int folder_id) {
     constexpr int kRoamingAppData = 26;
     if (folder_id != kRoamingAppData) return "";

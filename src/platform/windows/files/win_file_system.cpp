@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -69,21 +70,24 @@ bool missing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-Handle openExisting(const std::wstring& path, DWORD access, DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+Handle openExisting(const std::wstring& path, DWORD access, DWORD flags = FILE_ATTRIBUTE_NORMAL,
+                    bool patient = true) {
     HANDLE h = INVALID_HANDLE_VALUE;
-    withRetries(
-        [&] {
-            h = ::CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags,
-                              nullptr);
-            return h != INVALID_HANDLE_VALUE;
-        },
-        sharingOnly);
+    auto open = [&] {
+        h = ::CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+        return h != INVALID_HANDLE_VALUE;
+    };
+    if (patient) {
+        withRetries(open, sharingOnly);
+    } else {
+        open();
+    }
     return Handle(h);
 }
 
-Load loadFile(const std::string& path, std::string& out, DWORD* attributes) {
+Load loadFile(const std::string& path, std::string& out, DWORD* attributes, bool patient = true) {
     out.clear();
-    Handle file = openExisting(toWide(path), GENERIC_READ);
+    Handle file = openExisting(toWide(path), GENERIC_READ, FILE_ATTRIBUTE_NORMAL, patient);
     if (!file.valid()) return missing(::GetLastError()) ? Load::Missing : Load::Failed;
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
@@ -213,11 +217,49 @@ bool replaceFile(const std::string& target, std::string_view content, DWORD attr
     return ok;
 }
 
+// LockFileEx polled until wait has passed: a holder that never lets go must not
+// stall the caller (the GUI thread). busy tells a lock still held at the end.
+bool lockWithin(HANDLE file, std::chrono::milliseconds wait, bool& busy) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait;
+    DWORD pause_ms = 1;
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                         MAXDWORD, &whole)) {
+            return true;
+        }
+        if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING) {
+            return false;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            busy = true;
+            return false;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        ::Sleep(static_cast<DWORD>(std::min<long long>(pause_ms, left + 1)));
+        pause_ms = pause_ms < 20 ? pause_ms * 2 : 20;
+    }
+}
+
 // The lock lives in "<file>.lock" beside the file: the file itself is replaced by
 // each write, so a lock on it would guard a file nobody else opens. It is never
-// removed; one that cannot be opened stops the write (and the user is told).
-Handle lockFor(const std::string& target, LockReport* report) {
+// removed; one that cannot be opened stops the write (and the user is told),
+// except an empty folder of that name, which is removed and the lock made anew.
+Handle lockFor(const std::string& target, LockReport* report, std::chrono::milliseconds wait) {
     const std::wstring lockPath = toWide(target + ".lock");
+    const DWORD found = ::GetFileAttributesW(lockPath.c_str());
+    if (found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY) &&
+        !(found & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        const bool removed = ::RemoveDirectoryW(lockPath.c_str());
+        if (report) {
+            report->lockUnopenable = true;
+            report->lockReplaced = removed;
+        }
+        if (!removed) return Handle();
+    }
     HANDLE h = INVALID_HANDLE_VALUE;
     withRetries(
         [&] {
@@ -241,8 +283,9 @@ Handle lockFor(const std::string& target, LockReport* report) {
         }
         return lock;
     }
-    OVERLAPPED whole{};
-    if (!::LockFileEx(lock.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    bool busy = false;
+    if (!lockWithin(lock.get(), wait, busy)) {
+        if (report) report->lockBusy = busy;
         return Handle();
     }
     return lock;  // closing the handle, or the end of the process, releases it
@@ -254,8 +297,8 @@ long long nanoseconds(const LARGE_INTEGER& t) {
 
 }  // namespace
 
-Load loadWholeFile(const std::string& path, std::string& out) {
-    return loadFile(path, out, nullptr);
+Load loadWholeFile(const std::string& path, std::string& out, bool patient) {
+    return loadFile(path, out, nullptr, patient);
 }
 
 // A settings file that is a link is written through to its target, so the link
@@ -284,9 +327,10 @@ std::string writeTarget(const std::string& path) {
     return fromWide(final);
 }
 
-bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report) {
+bool rewriteLocked(const std::string& target, const Editor& edit, LockReport* report,
+                   std::chrono::milliseconds lockWait) {
     if (report) report->lockPath = target + ".lock";
-    Handle lock = lockFor(target, report);
+    Handle lock = lockFor(target, report, lockWait);
     if (!lock.valid()) return false;
     // Under the lock: a temporary file left now belongs to a writer that was killed.
     removeStaleTemporaries(folderOf(target), baseOf(target));

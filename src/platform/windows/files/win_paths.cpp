@@ -28,6 +28,27 @@ std::string resolveCaseInsensitive(const std::string& path) {
     return path;
 }
 
+// The narrow environment holds ANSI text: "José" would not be UTF-8.
+std::optional<std::string> environmentVariable(const char* name) {
+    const std::wstring wideName = toWide(name);
+    std::wstring value(64, L'\0');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ::SetLastError(ERROR_SUCCESS);
+        const DWORD n = ::GetEnvironmentVariableW(wideName.c_str(), value.data(),
+                                                  static_cast<DWORD>(value.size()));
+        if (n == 0) {
+            if (::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+            return std::string();
+        }
+        if (n < value.size()) {
+            value.resize(n);
+            return fromWide(value);
+        }
+        value.resize(n);  // n counts the terminating NUL here
+    }
+    return std::nullopt;
+}
+
 std::string fSpecialFolderPath(int folder_id) {
     constexpr int kRoamingAppDataId = 26;
     if (folder_id != kRoamingAppDataId) return "";
