@@ -1,6 +1,6 @@
 // Every "1"/"0" switch against the texts a hand-edited file can hold. Some
 // switches are on only for exactly "1", others on for anything but "0"; a third
-// text ("2", "yes", " 1") tells the two apart.
+// text ("2", "yes", "01") tells the two apart.
 #include <gtest/gtest.h>
 
 #include "app/mod_main.h"
@@ -39,7 +39,7 @@ struct Row {
 
 TEST_F(SwitchTextsTest, FunctionsAreOnOnlyForExactlyOne) {
     for (const Row& r : {Row{"1", true}, Row{"0", false}, Row{"2", false}, Row{"yes", false},
-                         Row{" 1", false}, Row{"", true}}) {
+                         Row{"01", false}, Row{"", true}}) {
         state().gaugeFunctions = r.text;
         adjustMainControls();
         EXPECT_EQ(item("mnuTurnFunctionsOn").Checked(), r.on) << "'" << r.text << "'";
@@ -49,7 +49,7 @@ TEST_F(SwitchTextsTest, FunctionsAreOnOnlyForExactlyOne) {
 
 TEST_F(SwitchTextsTest, LockIsOnForAnythingButZero) {
     for (const Row& r : {Row{"1", true}, Row{"0", false}, Row{"2", true}, Row{"yes", true},
-                         Row{" 0", true}, Row{"", false}}) {
+                         Row{"00", true}, Row{"", false}}) {
         state().preventDragging = r.text;
         adjustMainControls();
         EXPECT_EQ(item("mnuLockWidget").Checked(), r.on) << "'" << r.text << "'";
@@ -70,7 +70,7 @@ TEST_F(SwitchTextsTest, WheelGrowsUpOnlyForExactlyZero) {
     const struct {
         const char* text;
         const char* word;
-    } rows[] = {{"0", "up"}, {"1", "down"}, {"2", "down"}, {" 0", "down"}, {"", "down"}};
+    } rows[] = {{"0", "up"}, {"1", "down"}, {"2", "down"}, {"00", "down"}, {"", "down"}};
     for (const auto& r : rows) {
         state().scrollWheelDirection = r.text;
         adjustMainControls();
@@ -184,9 +184,9 @@ TEST_F(ProgramTest, OrientationSwitchesTakeTheirExactTexts) {
         Position at;
         bool hidden;
     } rows[] = {
-        {1920, 1080, "1", "2", {40, 50}, true},      {1920, 1080, "2", " 2", {500, 400}, false},
+        {1920, 1080, "1", "2", {40, 50}, true},      {1920, 1080, "2", "02", {500, 400}, false},
         {1920, 1080, "yes", "1", {500, 400}, false}, {1080, 1920, "1", "1", {70, 80}, true},
-        {1080, 1920, "2", "01", {500, 400}, false},  {1080, 1920, " 1", "2", {500, 400}, false},
+        {1080, 1920, "2", "01", {500, 400}, false},  {1080, 1920, "1.0", "2", {500, 400}, false},
     };
     for (const auto& r : rows) {
         services.screen.width = r.w;
