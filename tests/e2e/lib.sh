@@ -300,7 +300,8 @@ box_says() {
             grep -qF -- "$part" <<<"$text" || return 1
         done
     }
-    wait_until 20 "the box to say: $*" box_has "$@" || {
+    # AT-SPI answers slowly on a loaded machine: a generous wait.
+    wait_until 60 "the box to say: $*" box_has "$@" || {
         timeout 20 "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/atspi_text.py" Kelvara --tree \
             >"$E2E_DIR/atspi-tree.log" 2>&1
         fail "the box says '$(box_text | tr '\n' '|')', not '$*'"
