@@ -4,6 +4,7 @@
 # and says so in a modal message box titled "Kelvara"; the widget lives on.
 # With no handler for web pages, "Open Help" (the web help) and a web page
 # answered Yes say so too, and the web page's question shows its icon.
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
 # The MIME database without any desktop entries: nothing can open a folder.
 mkdir -p "$E2E_DIR/no-apps"
@@ -24,6 +25,7 @@ xdotool key Up Up Up Up Up Up Up Up Return
 message_box() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
 wait_until 10 "the message box" message_box || fail "no message box titled Kelvara"
 box=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
+box_says "Attempt to open folder failed."
 
 # Modal: it has the keyboard once focused; Return answers OK and closes it.
 xdotool windowfocus --sync "$box" key Return
@@ -53,12 +55,14 @@ icon_colour() {
 
 online_item 4 # "Open Help"
 wait_until 10 "the help failure box" message_box || fail "Open Help failed silently"
+box_says "Attempt to open the help file failed: no program on this desktop opens it. The file is " "/help/html/index.htm"
 xdotool windowfocus --sync "$(box_id)" key Return
 wait_until 10 "the help failure box to close" eval '! message_box' || fail "the box stayed open"
 
 online_item 2 # "Contact Support": a question with the exclamation icon
 wait_until 10 "the question" message_box || fail "no question for the support page"
 question=$(box_id)
+box_says "Visiting the support page - this button opens a browser window and connects to our Github issues page where you can send us a support query. Proceed?"
 sleep 0.3
 saturation=$(icon_colour "$question")
 awk -v s="$saturation" 'BEGIN { exit !(s > 0.5) }' ||
@@ -66,6 +70,7 @@ awk -v s="$saturation" 'BEGIN { exit !(s > 0.5) }' ||
 xdotool windowfocus --sync "$question" key alt+y
 failure_box() { [ -n "$(box_id)" ] && [ "$(box_id)" != "$question" ]; }
 wait_until 10 "the web page failure box" failure_box || fail "the web page failed silently"
+box_says "Attempt to open the web page failed: no web browser is set up on this desktop. The address is https://"
 xdotool windowfocus --sync "$(box_id)" key Return
 wait_until 10 "the failure box to close" eval '! message_box' || fail "the box stayed open"
 alive "$PLANET_PID" || fail "planet ended"

@@ -5,6 +5,7 @@
 # right-clicks go to the right targets, and "&Close" (Alt+C) unloads the window
 # from its own handler without a crash (under a window manager: its close box).
 #   forms_window.sh [wm [composited]]   under openbox (and xcompmgr)
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
 : "${FORMS_WINDOW:?FORMS_WINDOW must name the forms_window helper}"
 start_xvfb
@@ -133,6 +134,7 @@ wait_until 5 "save" seen "click btnSave" || fail "a click on Save raised nothing
 wait_until 10 "the message box" xdotool search --onlyvisible --name '^Kelvara$' >/dev/null ||
     fail "no message box"
 box_id=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
+box_says "Saved."
 xprop -id "$box_id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$forms_id")" ||
     fail "the message box is not transient for the window: $(xprop -id "$box_id" WM_TRANSIENT_FOR)"
 xdotool windowactivate --sync "$box_id" 2>/dev/null || xdotool windowfocus "$box_id"

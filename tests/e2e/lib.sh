@@ -4,6 +4,19 @@
 
 set -u
 
+# A script that reads what a message box says sets E2E_READ_BOXES=1 before
+# sourcing this file: it then runs again in a session bus of its own with the
+# accessibility bridge on, and box_says reads the box's text over AT-SPI.
+E2E_PYTHON=python3
+[ -x /usr/bin/python3 ] && E2E_PYTHON=/usr/bin/python3
+if [ -n "${E2E_READ_BOXES:-}" ] && [ -z "${E2E_IN_SESSION:-}" ]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null ||
+        { echo "FAIL: pyatspi is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    E2E_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
 : "${PLANET:?PLANET must name the planet executable}"
 : "${CLICK_TARGET:?CLICK_TARGET must name the click_target helper}"
 CONVERT=convert
@@ -27,8 +40,14 @@ require_tools Xvfb xdotool import xwininfo xprop
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-e2e.XXXXXX")
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config
-# No accessibility bus: nothing may start a session bus on the test display.
-export NO_AT_BRIDGE=1
+# No accessibility bus: nothing may start a session bus on the test display
+# (unless the script reads its message boxes, in a session bus of its own).
+if [ -n "${E2E_IN_SESSION:-}" ]; then
+    unset NO_AT_BRIDGE
+    export GTK_MODULES=
+else
+    export NO_AT_BRIDGE=1
+fi
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 SETTINGS=$XDG_CONFIG_HOME/Kelvara/settings.ini
 
@@ -267,4 +286,27 @@ width_changed_by() {
     local w
     read -r w _ < <(extent "$E2E_DIR/now.png" | tr 'x+' '  ')
     [ "$((w - $1))" -ge "$2" ] && [ "$((w - $1))" -le "$3" ]
+}
+
+# box_text: the texts of the message box titled "Kelvara", one a line.
+box_text() {
+    timeout 20 "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/atspi_text.py" Kelvara 2>>"$E2E_DIR/atspi.log"
+}
+# box_says TEXT...: waits until the box titled "Kelvara" shows each TEXT within
+# its lines (scripts that call it set E2E_READ_BOXES=1).
+box_says() {
+    [ -n "${E2E_IN_SESSION:-}" ] || fail "box_says needs E2E_READ_BOXES=1 before lib.sh"
+    box_has() {
+        local text part
+        text=$(box_text) || return 1
+        for part in "$@"; do
+            grep -qF -- "$part" <<<"$text" || return 1
+        done
+    }
+    # AT-SPI answers slowly on a loaded machine: a generous wait.
+    wait_until 60 "the box to say: $*" box_has "$@" || {
+        timeout 20 "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/atspi_text.py" Kelvara --tree \
+            >"$E2E_DIR/atspi-tree.log" 2>&1
+        fail "the box says '$(box_text | tr '\n' '|')', not '$*'"
+    }
 }

@@ -3,6 +3,7 @@
 # plain disc of the planet's size: a window with pixels that a right-click, a
 # drag and "Close Widget" reach. With "wm" (and "composited") under openbox (with
 # xcompmgr).
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
 # A copy of the application folder without the picture.
 cp -r "$(dirname "$PLANET")" "$E2E_DIR/app"
@@ -17,6 +18,7 @@ start_planet
 message_box() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
 wait_until 20 "the error box" message_box || fail "no message box about the missing picture"
 box=$(xdotool search --onlyvisible --name '^Kelvara$' | head -1)
+box_says "Error 53 (File not found) in procedure addImagesToImageList of Module modMain"
 xdotool windowfocus --sync "$box" key Return
 wait_until 10 "the error box to close" eval '! message_box' || fail "the error box stayed open"
 

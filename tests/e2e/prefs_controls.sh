@@ -5,6 +5,7 @@
 # the opacity slider changes the planet's pixels at once; Save writes the
 # start-at-login entry, switched off with Hidden=true; the "..." picker takes a
 # new name and Yes creates the empty file. "wm [composited]": under openbox.
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 [ "${1:-}" = wm ] && start_openbox "${2:-}"
@@ -118,6 +119,7 @@ read -r X Y WIDTH HEIGHT < <(client "Select a File Target")
 xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
 question_shown() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
 wait_until 10 "the create question" question_shown || fail "no create question"
+box_says "The file doesn't currently exist, do you want me to create the chosen file,    -  are you sure?"
 # "Yes" is the right half of the button row at the bottom of the box.
 read -r X Y WIDTH HEIGHT < <(client Kelvara)
 xdotool mousemove $((X + WIDTH * 3 / 4)) $((Y + HEIGHT - 10)) click 1

@@ -4,6 +4,7 @@
 # light shade at once and saves it; under a high-contrast GTK theme "Auto
 # Theme Selection" picks the classic grey.
 # THEME_SHOTS=DIR keeps screenshots of both schemes there.
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 start_backdrop
@@ -56,6 +57,7 @@ theme_item 3
 # "Auto Theme Selection Enabled ..." waits for its OK.
 message_box() { xdotool search --onlyvisible --name '^Kelvara$' >/dev/null 2>&1; }
 wait_until 10 "the message box" message_box || fail "no message box"
+box_says "Auto Theme Selection Enabled. If the o/s theme changes the utility should automatically skin the utility to suit the theme."
 sleep 0.5
 xdotool key Return
 wait_until 10 "the classic grey" background_is D4D0C7 ||

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "app/mod_main.h"
 #include "app/module1.h"
 #include "platform/paths.h"
-#include "settings/ini_file.h"
 #include "settings/module_state.h"
 #include "toolkit/draw_context.h"
 #include "ui/tooltips.h"
@@ -33,6 +34,83 @@ class TextCaches : public ::testing::Environment {
 const auto* g_text_caches = ::testing::AddGlobalTestEnvironment(new TextCaches);
 
 }  // namespace
+
+namespace {
+
+// The settings file as the tests see it: its bytes, line by line, with the
+// value exactly as written after the "=" (blanks and quotes included).
+// Section and key names match regardless of letter case.
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct Line {
+    std::size_t begin, end;  // without its line break
+    std::string text;
+};
+
+std::vector<Line> linesOf(const std::string& text) {
+    std::vector<Line> out;
+    std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        std::size_t end = nl;
+        if (end > start && text[end - 1] == '\r') --end;
+        out.push_back({start, end, text.substr(start, end - start)});
+        start = nl + 1;
+    }
+    return out;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+bool isSection(const std::string& line, const std::string& section) {
+    const std::string t = trimmed(line);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']' &&
+           lower(trimmed(t.substr(1, t.size() - 2))) == lower(section);
+}
+
+bool isHeader(const std::string& line) {
+    return trimmed(line).rfind('[', 0) == 0;
+}
+
+}  // namespace
+
+std::optional<IniLine> findIniLine(const std::string& text, const std::string& section,
+                                   const std::string& key) {
+    bool inside = false;
+    for (const Line& l : linesOf(text)) {
+        if (isHeader(l.text)) {
+            inside = isSection(l.text, section);
+            continue;
+        }
+        const auto eq = l.text.find('=');
+        if (!inside || eq == std::string::npos) continue;
+        if (lower(trimmed(l.text.substr(0, eq))) == lower(key)) {
+            return IniLine{l.begin, l.end, l.text.substr(eq + 1)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> sectionEnd(const std::string& text, const std::string& section) {
+    std::optional<std::size_t> end;
+    bool inside = false;
+    for (const Line& l : linesOf(text)) {
+        if (isHeader(l.text)) {
+            if (inside) return end;
+            inside = isSection(l.text, section);
+        }
+        if (inside) end = std::min(text.size(), l.end + (l.end < text.size() ? 1 : 0));
+    }
+    return end;
+}
 
 std::string makeTempDir() {
     // Created, not just named: a folder that exists already is never taken.
@@ -127,12 +205,27 @@ std::string ProgramTest::settingsPath() const {
 }
 
 std::string ProgramTest::ini(const std::string& key) const {
-    return settings::readProfileString(settingsPath(), "Software\\Kelvara", key);
+    const auto at = findIniLine(fileText(), "Software\\Kelvara", key);
+    return at ? at->value : "";
 }
 
 void ProgramTest::writeIni(const std::string& key, const std::string& value) {
     std::filesystem::create_directory(config_home + "/Kelvara");
-    settings::writeProfileString(settingsPath(), "Software\\Kelvara", key, value);
+    std::string text = fileText();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    const std::string line = key + "=" + value;
+    if (const auto at = findIniLine(text, "Software\\Kelvara", key)) {
+        text.replace(at->begin, at->end - at->begin, line);
+    } else if (const auto end = sectionEnd(text, "Software\\Kelvara")) {
+        text.insert(*end, line + "\n");
+    } else {
+        text += "[Software\\Kelvara]\n" + line + "\n";
+    }
+    // A new file in place of the old, as a writer that replaces files does:
+    // a program that knows the old file by its stamp sees the change.
+    const std::string fresh = settingsPath() + ".test-new";
+    std::ofstream(fresh, std::ios::binary | std::ios::trunc) << text;
+    std::filesystem::rename(fresh, settingsPath());
 }
 
 std::string ProgramTest::fileText() const {

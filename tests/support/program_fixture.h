@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/fake_theme_services.h"
 #include "platform/headless/recording_services.h"
@@ -22,7 +24,8 @@ class ProgramTest : public ::testing::Test {
     void start(const std::string& arguments = "");
     // A start that is not the first, with these keys in the settings file.
     void startWith(std::initializer_list<std::pair<const char*, const char*>> keys);
-    // The settings file of this user and single-key access to it.
+    // The settings file of this user and single-key access to it, by the tests'
+    // own reader and writer: ini() gives the value exactly as the file holds it.
     std::string settingsPath() const;
     std::string ini(const std::string& key) const;
     void writeIni(const std::string& key, const std::string& value);
@@ -44,6 +47,17 @@ class ProgramTest : public ::testing::Test {
   private:
     std::string scratch_;
 };
+
+// One "key=value" line of an INI text, found by a reader written for the tests:
+// its byte range (without the line break) and the value exactly as written.
+struct IniLine {
+    std::size_t begin, end;
+    std::string value;
+};
+std::optional<IniLine> findIniLine(const std::string& text, const std::string& section,
+                                   const std::string& key);
+// Where a line added to the section goes: after its last line.
+std::optional<std::size_t> sectionEnd(const std::string& text, const std::string& section);
 
 // Writes an opaque square PNG of the given size and colour.
 void writeSquarePng(const std::string& path, int size, unsigned argb);

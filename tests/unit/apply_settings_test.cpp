@@ -69,6 +69,7 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
     const struct {
         std::string stored;
         double alpha;
+        const char* readAs = nullptr;  // the reader drops blanks around a value
     } cases[] = {
         {"-1", 0.2},
         {"abc", 0.2},
@@ -79,12 +80,12 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
         {"1e999", 1.0},
         {"250", 1.0},
         {"55", 0.55},
-        {" 20", 0.2},
+        {" 20", 0.2, "20"},
     };
     for (const auto& c : cases) {
         writeIni("firstTimeRun", "false");
         writeIni("opacity", c.stored);
-        const std::string read = ini("opacity");
+        const std::string read = c.readAs ? c.readAs : c.stored;
         start();
         EXPECT_DOUBLE_EQ(planetWidget().opacity(), c.alpha) << c.stored;
         planetWidget().Hidden(true);
@@ -94,7 +95,7 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
         EXPECT_FALSE(planetForm().opaqueRuns().empty()) << c.stored;
         EXPECT_EQ(state().opacity, read) << c.stored;
         // The preferences window writes its tab at load; the opacity text stays.
-        EXPECT_EQ(ini("opacity"), read) << c.stored;
+        EXPECT_EQ(ini("opacity"), c.stored) << c.stored;
         unloadAllForms(false);
     }
 }

@@ -499,7 +499,7 @@ TEST_F(PrefsControlsTest, TheDebugHintIsNeverSavedAsTheEditor) {
     EXPECT_TRUE(ctl("txtDefaultEditor").Enabled());
     EXPECT_TRUE(ctl("lblDebug", 6).Enabled());
     cmb("cmbDebug").userListIndex(0);
-    EXPECT_EQ(txt("txtDefaultEditor").Text(), prefs::kEditorHint);
+    EXPECT_EQ(txt("txtDefaultEditor").Text(), "eg. ~/src/kelvara/CMakeLists.txt");
     EXPECT_FALSE(ctl("lblDebug", 7).Enabled());
     save();
     EXPECT_EQ(ini("defaultEditor"), "/usr/bin/vim");

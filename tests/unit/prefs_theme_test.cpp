@@ -77,7 +77,7 @@ TEST_F(ThemeTest, SavedSchemeAppliesItsShadeAtLoadWithTheTimerOff) {
     };
     startWith("light");
     for (const Case& c : {Case{"dark", kDark}, Case{"light", kLight}, Case{"Light", kLight},
-                          Case{"blue", kLight}}) {
+                          Case{"DARK", kLight}, Case{"blue", kLight}}) {
         SCOPED_TRACE(c.saved);
         reloadWith(c.saved);
         expectShade(c.colour);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -443,7 +444,10 @@ TEST_F(PrefsTest, ThePositionTimerSleepsUntilThePlaceOrTheFileChanges) {
         backend.advance(10000);
         ASSERT_TRUE(timer.Sleeping()) << c.name;
         if (w.WindowState() == 0) {
-            EXPECT_EQ(ini("formXPos"), text::singleTextNoBlank(w.Left())) << c.name;
+            // Whole twips: written as plain digits, no blank, no decimal point.
+            const double left = w.Left();
+            ASSERT_EQ(left, std::floor(left)) << c.name;
+            EXPECT_EQ(ini("formXPos"), std::to_string(static_cast<long long>(left))) << c.name;
         }
         c.change();
         EXPECT_FALSE(timer.Sleeping()) << c.name;

@@ -90,7 +90,7 @@ TEST_F(FormInputTest, MouseUpIsSkippedWhenLockedButNotWhenMouseIgnored) {
     planetWidget().Locked(false);
     state().ignoreMouse = "1";
     planetForm().dispatchMouseUp(1, 0, 5, 5);
-    EXPECT_EQ(ini("maximiseFormX"), "300");
+    EXPECT_EQ(ini("maximiseFormX"), " 300");
 }
 
 // The preferences window open or not, a drag is where the next start puts the planet.
@@ -99,8 +99,8 @@ TEST_F(FormInputTest, ADragWithThePreferencesOpenOutlivesAReload) {
     ASSERT_TRUE(prefsIsVisible());
     drag(50, 60, 80, 40);
     planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 80, 40);
-    EXPECT_EQ(ini("maximiseFormX"), "130");
-    EXPECT_EQ(ini("maximiseFormY"), "180");
+    EXPECT_EQ(ini("maximiseFormX"), " 130");
+    EXPECT_EQ(ini("maximiseFormY"), " 180");
     reloadWidget();
     EXPECT_EQ(planetForm().Left(), 130);
     EXPECT_EQ(planetForm().Top(), 180);
