@@ -13,7 +13,9 @@ kelvara_packages_run=(xvfb x11-utils imagemagick fonts-dejavu-core adwaita-icon-
 kelvara_packages_package=(dpkg-dev file lintian desktop-file-utils appstream)
 kelvara_packages_test=(locales libgtest-dev libbenchmark-dev xdotool clang libclang-rt-14-dev clang-format openbox xcompmgr
   x11-xserver-utils procps python3-pyatspi dbus-daemon at-spi2-core xfwm4
-  sway swaybg grim foot "${kelvara_packages_package[@]}")
+  sway swaybg grim foot "${kelvara_packages_package[@]}"
+  # Two X11 monitors that can be unplugged: Xorg's dummy driver (x11_monitors.sh).
+  xserver-xorg-core xserver-xorg-video-dummy)
 # The Windows build: MinGW-w64 (posix threads), GoogleTest's source, Wine to run
 # the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.

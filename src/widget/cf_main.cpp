@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "menu/menu_form.h"
+#include "placement/displays.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -112,13 +113,17 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
     step([&] { skip = planetWidget().Locked(); });
     if (skip) return;
     step([&] {
+        planetPlacedByUser();
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));
         state().maximiseFormY = text::singleText(static_cast<float>(planetForm_->Top()));
     });
     step([&] {
         saveSetting("maximiseFormX", state().maximiseFormX);
         saveSetting("maximiseFormY", state().maximiseFormY);
+        savePlaceMonitor();
     });
+    // Dropped on another monitor: its orientation and size count from now on.
+    step([] { rotationTimer_Timer(); });
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
