@@ -96,6 +96,9 @@ start_planet
 wait_for_planet 2650 656
 [ "$(form_position)" = "2500,500" ] || fail "after a restart the form is at $(form_position)"
 shot 1-second-monitor
+# The hidden preferences window writes its place once, 10 s after the start.
+has_prefs_place() { [ -n "$(setting formXPos)" ]; }
+wait_until 15 "the preferences window's first write" has_prefs_place || fail "formXPos never written"
 cp "$SETTINGS" "$E2E_DIR/saved.ini"
 
 # Unplugged: in view on the first monitor, 150 px from its right edge.

@@ -252,7 +252,6 @@ class MonitorsTest : public PlacementTest {
                                        10 + top - planetForm().Top());
         planetForm().dispatchMouseUp(1, 0, 10, 10);
     }
-    platform::Monitor& hdmi() { return services.screen.others.at(0); }
 };
 
 // The same changes reach the planet whether the desktop tells of them or the
@@ -260,47 +259,47 @@ class MonitorsTest : public PlacementTest {
 TEST_F(MonitorsTest, ChangesOfTheMonitorsMoveThePlanetAndWriteNothing) {
     struct Step {
         const char* what;
-        std::function<void(MonitorsTest&)> change;
+        std::function<void(platform::FakeScreen&)> change;
         Position shown;
         const char* orientation;
     };
     const Step steps[] = {
-        {"started on the second monitor", [](MonitorsTest&) {}, {2500, 500}, "landscape"},
+        {"started on the second monitor", [](platform::FakeScreen&) {}, {2500, 500}, "landscape"},
         // Into the primary's work area: 1920 - 150 across, the panel is no concern at 500.
         {"second monitor unplugged",
-         [](MonitorsTest& t) { t.services.screen.others.clear(); },
+         [](platform::FakeScreen& s) { s.others.clear(); },
          {1770, 500},
          "landscape"},
         {"primary narrower while the second is away",
-         [](MonitorsTest& t) { t.services.screen.width = 1600; },
+         [](platform::FakeScreen& s) { s.width = 1600; },
          {1450, 500},
          "landscape"},
         {"second monitor plugged back",
-         [](MonitorsTest& t) { t.services.screen.others = {second(1920, 0, 1280, 1024)}; },
+         [](platform::FakeScreen& s) { s.others = {second(1920, 0, 1280, 1024)}; },
          {2500, 500},
          "landscape"},
         {"second monitor narrower",
-         [](MonitorsTest& t) { t.hdmi().area.width = 1024; },
+         [](platform::FakeScreen& s) { s.others.at(0).area.width = 1100; },
          {2500, 500},
          "landscape"},
         // 540 - 150: pulled up inside the monitor it stands on.
         {"second monitor shorter",
-         [](MonitorsTest& t) { t.hdmi().area.height = 540; },
+         [](platform::FakeScreen& s) { s.others.at(0).area.height = 540; },
          {2500, 390},
          "landscape"},
         {"second monitor moved right",
-         [](MonitorsTest& t) { t.hdmi().area.x = 2000; },
+         [](platform::FakeScreen& s) { s.others.at(0).area.x = 2000; },
          {2500, 390},
          "landscape"},
-        // Now 540 x 1024 from x 2000: 2540 - 150.
+        // 1100 x 540 turned to 540 x 1100, from x 2000: 2540 - 150.
         {"second monitor rotated",
-         [](MonitorsTest& t) {
-             t.hdmi().area = {2000, 0, 540, 1024};
+         [](platform::FakeScreen& s) {
+             s.others.at(0).area = {2000, 0, 540, 1100};
          },
          {2390, 390},
          "portrait"},
         {"second monitor at twice the scale",
-         [](MonitorsTest& t) { t.hdmi().scale = 2; },
+         [](platform::FakeScreen& s) { s.others.at(0).scale = 2; },
          {2390, 390},
          "portrait"},
     };
@@ -313,9 +312,11 @@ TEST_F(MonitorsTest, ChangesOfTheMonitorsMoveThePlanetAndWriteNothing) {
         writeIni("maximiseFormY", "500");
         writeIni("maximiseFormMonitor", "HDMI-1");
         startOn(1920, 1080);
+        // Past the preferences window's first position write.
+        backend.advance(10000);
         const std::string file = fileText();
         for (const Step& step : steps) {
-            step.change(*this);
+            step.change(services.screen);
             if (told) {
                 services.screen.changed();
             } else {
