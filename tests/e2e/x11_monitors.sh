@@ -69,6 +69,8 @@ monitor_count_is() { [ "$(monitors)" = "$1" ]; }
 shot() { [ -n "${E2E_SHOTS:-}" ] && { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; return 0; }
 
 start_xorg
+# The config's modes are the first output's; the second one is given its own.
+xrandr --addmode DUMMY1 1280x1024 || fail "xrandr could not give DUMMY1 its mode"
 xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --primary || fail "no DUMMY0 output"
 plug
 wait_until 10 "two monitors" monitor_count_is 2 || fail "monitors: $(monitors)"
