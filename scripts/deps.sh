@@ -22,6 +22,8 @@ kelvara_packages_test=("${kelvara_packages_test_build[@]}" xdotool openbox xcomp
 # for the wallpaper), sway with grim and a foot window; Wine comes with the
 # Windows packages.
 kelvara_packages_screenshots=(openbox xcompmgr xdotool x11-utils hsetroot sway swaybg grim foot)
+# Two X11 monitors that can be unplugged: Xorg's dummy driver (x11_monitors.sh).
+kelvara_packages_test+=(xserver-xorg-core xserver-xorg-video-dummy)
 # The Windows build: MinGW-w64 (posix threads), GoogleTest's source, Wine to run
 # the tests, NSIS for the installer; dpkg-dev unpacks the Debian source packages
 # that scripts/mingw_deps.sh builds cairo, pixman and libpng from.

@@ -3,6 +3,7 @@
 #include "app/mod_main.h"
 #include "menu/menu_form.h"
 #include "placement/frm_timer.h"
+#include "placement/planet_place.h"
 #include "platform/error_box.h"
 #include "platform/services.h"
 #include "prefs/planet_prefs.h"
@@ -55,11 +56,10 @@ void getkeypress(int KeyCode, int) {
 void Form_Unload() {
     platform::Steps step("Form_Unload", kUnit);
     ModuleState& s = state();
-    step([&] { s.maximiseFormX = text::singleText(static_cast<float>(planetForm().Left())); });
-    step([&] { s.maximiseFormY = text::singleText(static_cast<float>(planetForm().Top())); });
-    step([&] {
-        saveSettings({{"maximiseFormX", s.maximiseFormX}, {"maximiseFormY", s.maximiseFormY}});
-    });
+    // The user's place, not one the program chose while a monitor is missing.
+    step([&] { s.maximiseFormX = text::singleText(static_cast<float>(placeToSave().left)); });
+    step([&] { s.maximiseFormY = text::singleText(static_cast<float>(placeToSave().top)); });
+    step([&] { savePlace(s.maximiseFormX, s.maximiseFormY); });
     step([] { saveWheelSize(); });
     step([] { writePendingSettings(platform::kLockWait); });
     step([] { unloadAllForms(true); });

@@ -1,6 +1,7 @@
 #include "placement/displays.h"
 
 #include <optional>
+#include <vector>
 
 #include "menu/menu_form.h"
 #include "platform/error_box.h"
@@ -34,18 +35,51 @@ float twipsFor(int dpi) {
     return dpi > 0 ? 72.0f / dpi * 20 : kDefaultTwipsPerPixel;
 }
 
-// The primary display, measured on the menu window as the program does. While
-// no monitor is reported the last known geometry stays, so nothing is moved
-// onto a screen of size 0.
+// The last monitors the screen reported, kept while it reports none so
+// nothing is moved onto a screen of size 0; and the list the last check saw.
+std::vector<platform::Monitor> g_monitors;
+std::vector<platform::Monitor> g_checked;
+
+struct Home {
+    const platform::Monitor* monitor;
+    // The user's place is on a monitor that is gone.
+    bool away;
+};
+
+// The monitor placement works against: the one holding the place, else the
+// user's own monitor, else the nearest.
+Home homeFor(Position start, const PlanetPlace& place) {
+    if (const platform::Monitor* at = monitorAt(g_monitors, start)) return {at, false};
+    if (const platform::Monitor* own = monitorIdentified(g_monitors, place.monitor)) {
+        return {own, false};
+    }
+    return {nearestMonitor(g_monitors, start), !place.monitor.empty()};
+}
+
+// Where placement starts from: the form, or the user's place while the form
+// shows the planet elsewhere.
+Position startingPlace() {
+    const PlanetPlace& place = planetPlace();
+    if (place.away) return place.user;
+    const tk::WidgetForm* form = formHost().planetForm();
+    return form ? Position{form->Left(), form->Top()} : place.user;
+}
+
+void useMonitor(const platform::MonitorArea& area) {
+    ModuleState& s = state();
+    s.screenLeftPixels = area.x;
+    s.screenTopPixels = area.y;
+    s.screenHeightPixels = area.height;
+    s.screenWidthPixels = area.width;
+}
+
+// The planet's monitor, measured as the program does on the menu window.
 void measureScreenPixels() {
     menuForm();
-    const std::optional<platform::MonitorArea> monitor = screen().primaryMonitor();
-    if (!monitor) return;
-    ModuleState& s = state();
-    s.screenLeftPixels = monitor->x;
-    s.screenTopPixels = monitor->y;
-    s.screenHeightPixels = monitor->height;
-    s.screenWidthPixels = monitor->width;
+    std::vector<platform::Monitor> now = screen().monitors();
+    if (now.empty()) return;
+    g_monitors = std::move(now);
+    useMonitor(homeFor(startingPlace(), planetPlace()).monitor->area);
 }
 
 // Hidden in this orientation: gone at once. Otherwise the configured opacity
@@ -85,8 +119,19 @@ void createFormOnCurrentDisplay() {
 
 void makeVisibleFormElements(bool show) {
     platform::Steps step("makeVisibleFormElements", kModule1);
-    step([&] { planetForm().Left(text::leadingNumber(readSetting("maximiseFormX"))); });
-    step([&] { planetForm().Top(text::leadingNumber(readSetting("maximiseFormY"))); });
+    PlanetPlace& place = planetPlace();
+    place = {};
+    g_monitors.clear();
+    g_checked.clear();
+    step([&] {
+        planetForm().Left(text::leadingNumber(readSetting("maximiseFormX")));
+        place.user.left = planetForm().Left();
+    });
+    step([&] {
+        planetForm().Top(text::leadingNumber(readSetting("maximiseFormY")));
+        place.user.top = planetForm().Top();
+    });
+    step([&] { place.monitor = readSetting(kPlaceMonitorKey); });
     if (show) step([] { planetForm().Show(); });
 }
 
@@ -112,36 +157,52 @@ void determineScreenDimensions() {
         s.screenWidthTwips = text::multiplyInt32(s.screenWidthPixels, s.twipsPerPixelX);
         s.oldScreenHeightPixels = s.screenHeightPixels;
         s.oldScreenWidthPixels = s.screenWidthPixels;
+        g_checked = g_monitors;
     });
 }
 
 void mainScreen() {
     platform::guarded("mainScreen", kModule1, [] {
         ModuleState& s = state();
-        const platform::MonitorArea area{s.screenLeftPixels, s.screenTopPixels, s.screenWidthPixels,
-                                         s.screenHeightPixels};
         // No monitor has been reported yet: there is nothing to place against.
-        if (area.width <= 0 || area.height <= 0) return;
+        if (g_monitors.empty()) return;
         tk::WidgetForm& form = planetForm();
+        PlanetPlace& place = planetPlace();
+        const Position start = startingPlace();
+        const Home home = homeFor(start, place);
+        const platform::MonitorArea area = home.monitor->area;
+        useMonitor(area);
         s.screenOrientation = area.height < area.width ? "landscape" : "portrait";
+        Position p = start;
         bool hiddenHere = false;
         if (s.screenOrientation == "landscape") {
             if (s.widgetLandscape == "1" && !s.landscapeHoffset.empty()) {
-                form.Left(text::leadingNumber(s.landscapeHoffset));
-                form.Top(text::leadingNumber(s.landscapeYoffset));
+                p = {text::leadingNumber(s.landscapeHoffset),
+                     text::leadingNumber(s.landscapeYoffset)};
             }
             hiddenHere = s.aspectHidden == "2";
         } else {
             // Like the landscape lock: an empty box is no position to jump to.
             if (s.widgetPortrait == "1" && !s.portraitHoffset.empty()) {
-                form.Left(text::leadingNumber(s.portraitHoffset));
-                form.Top(text::leadingNumber(s.portraitYoffset));
+                p = {text::leadingNumber(s.portraitHoffset),
+                     text::leadingNumber(s.portraitYoffset)};
             }
             hiddenHere = s.aspectHidden == "1";
         }
         showForOrientation(hiddenHere);
-        const Position clamped = clampToScreen({form.Left(), form.Top()}, area);
+        // A locked position is kept inside the monitor that holds it.
+        const platform::Monitor& target =
+            p == start ? *home.monitor : *nearestMonitor(g_monitors, p);
+        if (home.away) {
+            // Shown, never saved: the user's place waits for its monitor.
+            const Position shown = clampToScreen(p, target.work);
+            form.Move(shown.left, shown.top);
+            place.away = true;
+            return;
+        }
+        const Position clamped = clampToScreen(p, target.area);
         form.Move(clamped.left, clamped.top);
+        place = {clamped, target.identity, false};
     });
 }
 
@@ -151,14 +212,21 @@ void rotationTimer_Timer() {
     step(measureScreenPixels);
     step([&] {
         if (s.screenHeightPixels != s.oldScreenHeightPixels ||
-            s.screenWidthPixels != s.oldScreenWidthPixels) {
+            s.screenWidthPixels != s.oldScreenWidthPixels || g_monitors != g_checked) {
             mainScreen();
         }
     });
     step([&] {
         s.oldScreenHeightPixels = s.screenHeightPixels;
         s.oldScreenWidthPixels = s.screenWidthPixels;
+        g_checked = g_monitors;
     });
+}
+
+std::vector<platform::Monitor> presentMonitors() {
+    std::vector<platform::Monitor> now = screen().monitors();
+    if (!now.empty()) g_monitors = std::move(now);
+    return g_monitors;
 }
 
 }  // namespace kelvara

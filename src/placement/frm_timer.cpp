@@ -28,8 +28,9 @@ FrmTimer::FrmTimer()
         if (rotation_sleeps_) rotationTimer->Sleep();
     };
     if (platform::Screen* screen = platform::services().screen) {
+        // A change is followed at once, not at the next tick.
         rotation_sleeps_ = screen->watchChanges([] {
-            if (frmTimerLoaded()) frmTimer().rotationTimer->Wake();
+            if (frmTimerLoaded() && frmTimer().rotationTimer->Enabled()) rotationTimer_Timer();
         });
     }
     settingsTimer->on_tick = [this] {

@@ -30,4 +30,13 @@ void* dialogOwner() {
     return g_dialog_owner ? g_dialog_owner() : nullptr;
 }
 
+std::optional<MonitorArea> Screen::primaryMonitor() const {
+    const std::vector<Monitor> list = monitors();
+    if (list.empty()) return std::nullopt;
+    for (const Monitor& m : list) {
+        if (m.primary) return m.area;
+    }
+    return list.front().area;
+}
+
 }  // namespace platform

@@ -84,17 +84,32 @@ struct MonitorArea {
     bool operator==(const MonitorArea&) const = default;
 };
 
+// One monitor as the desktop reports it.
+struct Monitor {
+    MonitorArea area;  // the whole rectangle
+    MonitorArea work;  // without panels and taskbars; the whole rectangle where unknown
+    int scale = 1;     // device pixels per desktop pixel (GDK), 1 on Windows
+    int dpi = 0;       // its own dots per inch; 0 when unknown
+    bool primary = false;
+    // What stays the same when the monitor is unplugged and plugged again:
+    // the connector or device name and, where the desktop gives them, make
+    // and model. Never empty.
+    std::string identity;
+    bool operator==(const Monitor&) const = default;
+};
+
 class Screen {
   public:
     virtual ~Screen() = default;
     // Dots per inch; 0 when the screen cannot be asked.
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
-    // The primary display (on Windows its work area, without the taskbar);
-    // nullopt while the window system reports no monitor (outputs switched off, a
-    // monitor being re-plugged).
-    virtual std::optional<MonitorArea> primaryMonitor() const = 0;
-    // Calls changed (replacing an earlier one) whenever what primaryMonitor()
+    // Every monitor, the primary first; empty while the window system reports
+    // none (outputs switched off, a monitor being re-plugged).
+    virtual std::vector<Monitor> monitors() const = 0;
+    // The primary monitor's whole rectangle (X11 names none: the first one).
+    std::optional<MonitorArea> primaryMonitor() const;
+    // Calls changed (replacing an earlier one) whenever what monitors()
     // reports may have changed; false when this screen cannot tell, so the
     // caller has to keep asking.
     virtual bool watchChanges(std::function<void()> changed) {

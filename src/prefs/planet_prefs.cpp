@@ -1,5 +1,7 @@
 #include "prefs/planet_prefs.h"
 
+#include <optional>
+
 #include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "platform/services.h"
@@ -27,6 +29,8 @@ constexpr int kPositionInterval_ms = 10000;
 constexpr int kTabWriteDelay_ms = 200;
 
 tk::SingleWindow<PlanetPrefs> g_window;
+// Where the window was shown because the monitor of its saved place is missing.
+std::optional<prefs::TwipsPoint> g_chosen_place;
 
 double screenHeightTwips() {
     const ModuleState& s = state();
@@ -44,9 +48,12 @@ prefs::Surroundings surroundings() {
     around.twipsPerPixelX = s.twipsPerPixelX;
     around.twipsPerPixelY = s.twipsPerPixelY;
     around.screenWidthTwips = s.screenWidthTwips;
-    around.monitors = tk::Cairo().displays();
-    // The primary monitor's geometry stands in for its work area.
-    if (!around.monitors.empty()) around.primaryWorkArea = around.monitors.front();
+    if (platform::Screen* screen = platform::services().screen) {
+        for (const platform::Monitor& m : screen->monitors()) {
+            around.monitors.push_back({m.area.x, m.area.y, m.area.width, m.area.height});
+            around.workAreas.push_back({m.work.x, m.work.y, m.work.width, m.work.height});
+        }
+    }
     return around;
 }
 
@@ -172,10 +179,15 @@ void makeProgramPreferencesAvailable() {
             return;
         }
         readPrefsPosition(window);
-        const prefs::TwipsPoint place = prefs::placeForShowing(
-            {window.Left(), window.Top()}, window.Width(), window.Height(), surroundings());
+        bool broughtInside = false;
+        const prefs::TwipsPoint place =
+            prefs::placeForShowing({window.Left(), window.Top()}, window.Width(), window.Height(),
+                                   surroundings(), &broughtInside);
         window.Move(static_cast<float>(place.left), static_cast<float>(place.top), window.Width(),
                     window.Height());
+        // Its monitor is missing: the saved place waits for it, unless the user moves the window.
+        g_chosen_place.reset();
+        if (broughtInside) g_chosen_place = prefs::TwipsPoint{window.Left(), window.Top()};
         window.Show();
         window.SetFocus();
     });
@@ -216,6 +228,11 @@ void writePrefsPosition(PlanetPrefs& window) {
             return;
         }
         ModuleState& s = state();
+        if (g_chosen_place == prefs::TwipsPoint{window.Left(), window.Top()}) {
+            g_position_settled = true;
+            return;
+        }
+        g_chosen_place.reset();
         s.formXPos = text::singleTextNoBlank(window.Left());
         s.formYPos = text::singleTextNoBlank(window.Top());
         const std::optional<settings::FileStamp> stamp = settings::fileStamp(s.settingsFile);

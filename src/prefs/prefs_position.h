@@ -34,15 +34,17 @@ struct Surroundings {
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
     double screenWidthTwips = 0;
-    // Monitors and the primary monitor's work area in pixels; the primary first.
+    // Monitors and their work areas in pixels, in the same order, the primary first.
     std::vector<tk::Rect> monitors;
-    tk::Rect primaryWorkArea;
+    std::vector<tk::Rect> workAreas;
 };
 
 // A left of exactly 0 puts the window 200 twips left of the planet when it
 // would not fit right of it; negative coordinates become 0; a window that
-// would lie off every monitor is brought inside the primary work area.
+// would lie off every monitor (its monitor unplugged) is brought inside the
+// work area of the monitor nearest to it.
+// broughtInside, when given, tells whether that last rule moved it.
 TwipsPoint placeForShowing(TwipsPoint position, double windowWidth, double windowHeight,
-                           const Surroundings& around);
+                           const Surroundings& around, bool* broughtInside = nullptr);
 
 }  // namespace kelvara::prefs

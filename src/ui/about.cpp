@@ -24,10 +24,9 @@ void aboutClickEvent() {
         if (cairo_surface_t* card = tk::Cairo().imageList().Surface("about")) {
             form->Resize(cairo_image_surface_get_width(card), cairo_image_surface_get_height(card));
         }
-        // Centred on the primary display, which need not start at (0, 0).
-        const tk::Rect origin = tk::Cairo().primaryDisplay();
-        form->Move(origin.x + s.screenWidthPixels / 2.0 - form->Width() / 2.0,
-                   origin.y + s.screenHeightPixels / 2.0 - form->Height() / 2.0);
+        // Centred on the planet's monitor, which need not start at (0, 0).
+        form->Move(s.screenLeftPixels + s.screenWidthPixels / 2.0 - form->Width() / 2.0,
+                   s.screenTopPixels + s.screenHeightPixels / 2.0 - form->Height() / 2.0);
         form->Prepare();
         form->Show();
         s.aboutWidget->show(true);

@@ -81,11 +81,13 @@ void showHelpSplash() {
     platform::guarded("mnuHelpSplash_Click", kMenu, [] {
         ModuleState& s = state();
         HelpForm& form = helpForm();
-        // Centred on the primary display, which need not start at (0, 0).
-        const tk::Rect origin = tk::Cairo().primaryDisplay();
-        form.Top(static_cast<float>(origin.y) * s.twipsPerPixelY + s.screenHeightTwips / 2.0f -
+        // Centred on the planet's monitor, which need not start at (0, 0); its
+        // size as measured now (the twips sizes are the start's).
+        const float widthTwips = static_cast<float>(s.screenWidthPixels) * s.twipsPerPixelX;
+        const float heightTwips = static_cast<float>(s.screenHeightPixels) * s.twipsPerPixelY;
+        form.Top(static_cast<float>(s.screenTopPixels) * s.twipsPerPixelY + heightTwips / 2.0f -
                  form.Height() / 2);
-        form.Left(static_cast<float>(origin.x) * s.twipsPerPixelX + s.screenWidthTwips / 2.0f -
+        form.Left(static_cast<float>(s.screenLeftPixels) * s.twipsPerPixelX + widthTwips / 2.0f -
                   form.Width() / 2);
         form.Show();
         if (form.WindowState() == 1) form.WindowState(0);

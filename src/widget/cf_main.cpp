@@ -1,6 +1,7 @@
 #include "widget/cf_main.h"
 
 #include "menu/menu_form.h"
+#include "placement/displays.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -110,14 +111,14 @@ void cfMain::planetForm_MouseUp(int, int, double, double) {
     step([&] { skip = planetWidget().Locked(); });
     if (skip) return;
     step([&] {
+        planetPlacedByUser();
         state().maximiseFormX = text::singleText(static_cast<float>(planetForm_->Left()));
         state().maximiseFormY = text::singleText(static_cast<float>(planetForm_->Top()));
     });
     // One write for both: a lock another copy keeps is waited for once.
-    step([&] {
-        saveSettings(
-            {{"maximiseFormX", state().maximiseFormX}, {"maximiseFormY", state().maximiseFormY}});
-    });
+    step([&] { savePlace(state().maximiseFormX, state().maximiseFormY); });
+    // Dropped on another monitor: its orientation and size count from now on.
+    step([] { rotationTimer_Timer(); });
 }
 
 void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {

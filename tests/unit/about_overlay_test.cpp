@@ -39,8 +39,8 @@ class AboutOverlayTest : public ProgramTest {
     bool anyFadeRunning() { return about().tmrFadeIn->Enabled() || about().tmrFadeOut->Enabled(); }
 };
 
-TEST_F(AboutOverlayTest, OpensAtItsPictureSizeCentredOnThePrimaryDisplay) {
-    backend.display_list = {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+TEST_F(AboutOverlayTest, OpensAtItsPictureSizeCentredOnThePlanetsMonitor) {
+    state().screenLeftPixels = 1920;
     state().screenWidthPixels = 1920;
     state().screenHeightPixels = 1080;
     EXPECT_FALSE(form().Visible());

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/module1.h"
 #include "placement/displays.h"
 #include "placement/frm_timer.h"
+#include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/headless/headless_backend.h"
@@ -225,6 +229,227 @@ TEST_F(PlacementTest, RotatingOutOfTheHiddenOrientationShowsThePlanetAgain) {
     rotateTo(1080, 1920);
     rotateTo(1920, 1080);
     EXPECT_EQ(planetWidget().opacity(), 0);
+}
+
+// Two monitors side by side: the primary with a 40 px panel along its bottom,
+// the second one right of it, named as X11 names its outputs.
+class MonitorsTest : public PlacementTest {
+  protected:
+    static platform::Monitor second(int x, int y, int w, int h, int scale = 1) {
+        return {{x, y, w, h}, {x, y, w, h}, scale, 96 * scale, false, "HDMI-1"};
+    }
+    void SetUp() override {
+        PlacementTest::SetUp();
+        services.screen.identity = "DP-1";
+        services.screen.panel_height = 40;
+        services.screen.others = {second(1920, 0, 1280, 1024)};
+    }
+    Position shown() { return {planetForm().Left(), planetForm().Top()}; }
+    // Where a drag ends: the planet moved by the mouse, then the button let go.
+    void dragTo(double left, double top) {
+        planetForm().dispatchMouseMove(0, 0, 10, 10);
+        planetForm().dispatchMouseMove(1, 0, 10 + left - planetForm().Left(),
+                                       10 + top - planetForm().Top());
+        planetForm().dispatchMouseUp(1, 0, 10, 10);
+    }
+};
+
+// The same changes reach the planet whether the desktop tells of them or the
+// rotation timer finds them.
+TEST_F(MonitorsTest, ChangesOfTheMonitorsMoveThePlanetAndWriteNothing) {
+    struct Step {
+        const char* what;
+        std::function<void(platform::FakeScreen&)> change;
+        Position shown;
+        const char* orientation;
+    };
+    const Step steps[] = {
+        {"started on the second monitor", [](platform::FakeScreen&) {}, {2500, 500}, "landscape"},
+        // Into the primary's work area: 1920 - 150 across, the panel is no concern at 500.
+        {"second monitor unplugged",
+         [](platform::FakeScreen& s) { s.others.clear(); },
+         {1770, 500},
+         "landscape"},
+        {"primary narrower while the second is away",
+         [](platform::FakeScreen& s) { s.width = 1600; },
+         {1450, 500},
+         "landscape"},
+        {"second monitor plugged back",
+         [](platform::FakeScreen& s) { s.others = {second(1920, 0, 1280, 1024)}; },
+         {2500, 500},
+         "landscape"},
+        {"second monitor narrower",
+         [](platform::FakeScreen& s) { s.others.at(0).area.width = 1100; },
+         {2500, 500},
+         "landscape"},
+        // 540 - 150: pulled up inside the monitor it stands on.
+        {"second monitor shorter",
+         [](platform::FakeScreen& s) { s.others.at(0).area.height = 540; },
+         {2500, 390},
+         "landscape"},
+        {"second monitor moved right",
+         [](platform::FakeScreen& s) { s.others.at(0).area.x = 2000; },
+         {2500, 390},
+         "landscape"},
+        // 1100 x 540 turned to 540 x 1100, from x 2000: 2540 - 150.
+        {"second monitor rotated",
+         [](platform::FakeScreen& s) {
+             s.others.at(0).area = {2000, 0, 540, 1100};
+         },
+         {2390, 390},
+         "portrait"},
+        {"second monitor at twice the scale",
+         [](platform::FakeScreen& s) { s.others.at(0).scale = 2; },
+         {2390, 390},
+         "portrait"},
+    };
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told by the desktop" : "found by the timer");
+        services.screen.reports_changes = told;
+        services.screen.width = 1920;
+        services.screen.others = {second(1920, 0, 1280, 1024)};
+        writeIni("maximiseFormX", "2500");
+        writeIni("maximiseFormY", "500");
+        writeIni("maximiseFormMonitor", "HDMI-1");
+        startOn(1920, 1080);
+        // Past the preferences window's first position write.
+        backend.advance(10000);
+        const std::string file = fileText();
+        for (const Step& step : steps) {
+            step.change(services.screen);
+            if (told) {
+                services.screen.changed();
+            } else {
+                backend.advance(2500);
+            }
+            EXPECT_EQ(shown(), step.shown) << step.what;
+            EXPECT_EQ(state().screenOrientation, step.orientation) << step.what;
+            EXPECT_EQ(fileText(), file) << step.what;
+        }
+    }
+}
+
+// The single-monitor rules of the rotation timer, each dimension on its own.
+TEST_F(PlacementTest, EachDimensionOfTheMonitorChangingAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::FakeScreen&)> change;
+        Position shown;
+    };
+    const Case cases[] = {
+        {"narrower", [](platform::FakeScreen& s) { s.width = 1280; }, {1130, 900}},
+        {"shorter", [](platform::FakeScreen& s) { s.height = 720; }, {1800, 570}},
+        // From x -200 the right edge is at 1720: 1720 - 150.
+        {"moved left", [](platform::FakeScreen& s) { s.x = -200; }, {1570, 900}},
+        {"moved up", [](platform::FakeScreen& s) { s.y = -400; }, {1800, 530}},
+        {"scaled", [](platform::FakeScreen& s) { s.scale = 2; }, {1800, 900}},
+        {"renamed", [](platform::FakeScreen& s) { s.identity = "DP-2"; }, {1800, 900}},
+    };
+    for (const Case& c : cases) {
+        services.screen = {};
+        writeIni("maximiseFormX", "1800");
+        writeIni("maximiseFormY", "900");
+        startOn(1920, 1080);
+        c.change(services.screen);
+        backend.advance(2500);
+        EXPECT_EQ(Position({planetForm().Left(), planetForm().Top()}), c.shown) << c.what;
+    }
+}
+
+TEST_F(MonitorsTest, APlanetDraggedOntoTheSecondMonitorStaysThereAtTheNextStart) {
+    writeIni("maximiseFormX", "500");
+    writeIni("maximiseFormY", "400");
+    startOn(1920, 1080);
+    dragTo(2600, 700);
+    EXPECT_EQ(ini("maximiseFormX"), "2600");
+    EXPECT_EQ(ini("maximiseFormMonitor"), "HDMI-1");
+    startOn(1920, 1080);
+    EXPECT_EQ(shown(), Position({2600, 700}));
+}
+
+// While the user's monitor is missing every writer keeps the user's place.
+TEST_F(MonitorsTest, WritersSaveTheUsersPlaceNotTheShownOne) {
+    const auto startAway = [this] {
+        services.screen.others = {second(1920, 0, 1280, 1024)};
+        writeIni("maximiseFormX", "2500");
+        writeIni("maximiseFormY", "500");
+        writeIni("maximiseFormMonitor", "HDMI-1");
+        startOn(1920, 1080);
+        services.screen.others.clear();
+        backend.advance(2500);
+        ASSERT_EQ(shown(), Position({1770, 500}));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writers[] = {
+        {"reload", [] { reloadWidget(); }},
+        {"preferences saved",
+         [] {
+             makeProgramPreferencesAvailable();
+             planetPrefs().Controls().find("btnSave")->dispatchClick();
+         }},
+        {"quit", [] { Form_Unload(); }},
+    };
+    for (const auto& w : writers) {
+        startAway();
+        w.write();
+        EXPECT_EQ(ini("maximiseFormX"), "2500") << w.what;
+        EXPECT_EQ(ini("maximiseFormY"), "500") << w.what;
+        EXPECT_EQ(ini("maximiseFormMonitor"), "HDMI-1") << w.what;
+    }
+    // A reload in that state shows the planet on the primary again, and brings
+    // it back with its monitor.
+    startAway();
+    reloadWidget();
+    EXPECT_EQ(shown(), Position({1770, 500}));
+    services.screen.others = {second(1920, 0, 1280, 1024)};
+    backend.advance(2500);
+    EXPECT_EQ(shown(), Position({2500, 500}));
+
+    // A drag of the shown planet makes a new place of the user's, on the primary.
+    startAway();
+    dragTo(1000, 300);
+    EXPECT_EQ(ini("maximiseFormX"), "1000");
+    EXPECT_EQ(ini("maximiseFormMonitor"), "DP-1");
+    services.screen.others = {second(1920, 0, 1280, 1024)};
+    backend.advance(2500);
+    EXPECT_EQ(shown(), Position({1000, 300}));
+}
+
+// Orientation, hiding and locks are those of the monitor the planet stands on.
+TEST_F(MonitorsTest, OrientationIsThePlanetsMonitors) {
+    services.screen.others = {second(1920, 0, 1080, 1920)};
+    writeIni("aspectHidden", "1");  // hidden in portrait
+    writeIni("widgetPortrait", "1");
+    writeIni("portraitHoffset", "2100");
+    writeIni("portraitYoffset", "1500");
+    writeIni("maximiseFormX", "500");
+    writeIni("maximiseFormY", "400");
+    startOn(1920, 1080);
+    EXPECT_EQ(state().screenOrientation, "landscape");
+    EXPECT_EQ(shown(), Position({500, 400}));
+    EXPECT_GT(planetWidget().opacity(), 0);
+
+    writeIni("maximiseFormX", "2500");
+    writeIni("maximiseFormMonitor", "HDMI-1");
+    startOn(1920, 1080);
+    EXPECT_EQ(state().screenOrientation, "portrait");
+    EXPECT_EQ(shown(), Position({2100, 1500}));
+    EXPECT_EQ(planetWidget().opacity(), 0);
+}
+
+// A file written before monitors were remembered: a place on no monitor is
+// pulled back as on one screen, and that place is the one saved.
+TEST_F(MonitorsTest, APlaceWithoutItsMonitorIsPulledBackForGood) {
+    services.screen.others.clear();
+    writeIni("maximiseFormX", "2500");
+    writeIni("maximiseFormY", "500");
+    startOn(1920, 1080);
+    EXPECT_EQ(shown(), Position({1770, 500}));
+    Form_Unload();
+    EXPECT_EQ(ini("maximiseFormX"), "1770");
+    EXPECT_EQ(ini("maximiseFormMonitor"), "DP-1");
 }
 
 }  // namespace

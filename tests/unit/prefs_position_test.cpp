@@ -19,7 +19,7 @@ Surroundings planetAt(double leftPixels, double widthPixels = 300) {
     s.planetWidthPixels = widthPixels;
     s.screenWidthTwips = 1920 * 15;
     s.monitors = {{0, 0, 1920, 1080}};
-    s.primaryWorkArea = {0, 30, 1920, 1050};
+    s.workAreas = {{0, 30, 1920, 1050}};
     return s;
 }
 
@@ -73,10 +73,14 @@ TEST(PrefsPosition, OffEveryMonitorMeansAllOfThem) {
     two.monitors.push_back({1920, 0, 1280, 1024});
     // On the second monitor: stays.
     EXPECT_EQ(placeForShowing({30000, 3000}, kWidth, kHeight, two), (TwipsPoint{30000, 3000}));
-    // Past both: back inside the primary work area (below its panel).
-    EXPECT_EQ(placeForShowing({60000, 0}, kWidth, kHeight, two), (TwipsPoint{28800 - kWidth, 450}));
+    two.workAreas.push_back({1920, 0, 1280, 1024});
+    // Past both: inside the work area of the nearer one, the second.
+    EXPECT_EQ(placeForShowing({60000, 0}, kWidth, kHeight, two), (TwipsPoint{48000 - kWidth, 0}));
+    // Below the primary: inside its work area (below its panel).
+    EXPECT_EQ(placeForShowing({3000, 20000}, kWidth, kHeight, two),
+              (TwipsPoint{3000, 16200 - kHeight}));
     // A window larger than the work area keeps its top-left corner inside.
-    EXPECT_EQ(placeForShowing({60000, 0}, 40000, 20000, two), (TwipsPoint{0, 450}));
+    EXPECT_EQ(placeForShowing({60000, 0}, 40000, 20000, two), (TwipsPoint{28800, 0}));
 }
 
 }  // namespace

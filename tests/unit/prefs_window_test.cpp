@@ -368,6 +368,32 @@ TEST_F(PrefsTest, OpeningPlacesTheWindowAndShowsIt) {
     }
 }
 
+// A place saved on a monitor that is now missing: the window opens on the
+// nearest one, and the saved place is kept until the user moves the window.
+TEST_F(PrefsTest, ASavedPlaceOnAMissingMonitorIsShownElsewhereAndKept) {
+    startWith({{"formXPos", "33000"}, {"formYPos", "1500"}});
+    makeProgramPreferencesAvailable();
+    EXPECT_FLOAT_EQ(prefs().Left(), kScreenW - 9090);
+    EXPECT_FLOAT_EQ(prefs().Top(), 1500);
+    backend.advance(3 * 10000);
+    prefs().Unload();
+    EXPECT_EQ(ini("formXPos"), "33000");
+    EXPECT_EQ(ini("formYPos"), "1500");
+
+    // With that monitor present the window opens where it was saved.
+    services.screen.others = {{{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, 1, 96, false, "B"}};
+    makeProgramPreferencesAvailable();
+    EXPECT_FLOAT_EQ(prefs().Left(), 33000);
+    services.screen.others.clear();
+    prefs().Unload();
+
+    // Moved by the user, the new place is saved.
+    makeProgramPreferencesAvailable();
+    prefs().dispatchMoved(3000, 1500);
+    backend.advance(10000);
+    EXPECT_EQ(ini("formXPos"), "3000");
+}
+
 TEST_F(PrefsTest, MenuCommandPresentsAnOpenWindowWhereverItIs) {
     startWith({{"formXPos", "3000"}, {"formYPos", "2000"}});
     makeProgramPreferencesAvailable();

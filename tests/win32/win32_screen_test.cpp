@@ -41,6 +41,7 @@ TEST(WindowsScreenChanges, DisplayAndWorkAreaChangesCallTheWatcher) {
     const Case cases[] = {
         {"a new mode (a rotated tablet)", WM_DISPLAYCHANGE, 32, MAKELPARAM(768, 1024), 1},
         {"a moved or resized taskbar", WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, 1},
+        {"a new scale", WM_DPICHANGED, MAKEWPARAM(144, 144), 0, 1},
         {"another setting", WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0, 0},
         {"new system colours", WM_SYSCOLORCHANGE, 0, 0, 0},
     };
@@ -49,6 +50,24 @@ TEST(WindowsScreenChanges, DisplayAndWorkAreaChangesCallTheWatcher) {
         sendToThreadWindows(c.message, c.wparam, c.lparam);
         EXPECT_EQ(calls, c.calls) << c.what;
     }
+}
+
+// The primary's whole rectangle, not its work area: a planet above the
+// taskbar is not pulled up above it.
+TEST(WindowsScreenMonitors, ThePrimaryIsListedFirstWithItsWholeRectangleAndWorkArea) {
+    platform::WindowsScreen screen;
+    const std::vector<platform::Monitor> monitors = screen.monitors();
+    ASSERT_FALSE(monitors.empty());
+    const platform::Monitor& primary = monitors.front();
+    EXPECT_TRUE(primary.primary);
+    EXPECT_EQ(primary.area, (platform::MonitorArea{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                                   GetSystemMetrics(SM_CYSCREEN)}));
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(primary.work, (platform::MonitorArea{work.left, work.top, work.right - work.left,
+                                                   work.bottom - work.top}));
+    EXPECT_EQ(primary.identity.rfind("\\\\.\\DISPLAY", 0), 0u) << primary.identity;
+    EXPECT_EQ(screen.primaryMonitor(), primary.area);
 }
 
 TEST(WindowsScreenChanges, ALaterWatcherReplacesTheEarlierOne) {

@@ -28,6 +28,17 @@ std::optional<std::string> ScriptedDialogs::pickFile(const FilePickRequest& requ
     return answer;
 }
 
+std::vector<Monitor> FakeScreen::monitors() const {
+    std::vector<Monitor> list;
+    if (monitor_reported) {
+        const MonitorArea area{x, y, width, height};
+        const MonitorArea work{x, y, width, height - panel_height};
+        list.push_back({area, work, scale, dpi_x, true, identity});
+    }
+    list.insert(list.end(), others.begin(), others.end());
+    return list;
+}
+
 namespace {
 using Live = std::vector<std::shared_ptr<FakeFileChanges::Entry>>;
 

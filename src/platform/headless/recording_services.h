@@ -49,17 +49,34 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<std::string>> picks;
 };
 
+// A screen a test builds: the primary monitor from the fields below, then the
+// monitors in `others`. Changes are told only when reports_changes is set,
+// and only when the test calls changed().
 class FakeScreen : public Screen {
   public:
     int dpiX() const override { return dpi_x; }
     int dpiY() const override { return dpi_y; }
-    std::optional<MonitorArea> primaryMonitor() const override {
-        if (!monitor_reported) return std::nullopt;
-        return MonitorArea{x, y, width, height};
+    std::vector<Monitor> monitors() const override;
+    bool watchChanges(std::function<void()> changed) override {
+        changed_ = std::move(changed);
+        return reports_changes;
+    }
+    // What the desktop does after changing its monitors.
+    void changed() const {
+        if (changed_) changed_();
     }
     int dpi_x = 96, dpi_y = 96, width = 1920, height = 1080;
     int x = 0, y = 0;
+    int scale = 1;
+    // Rows of the primary's work area taken by a panel along its bottom.
+    int panel_height = 0;
+    std::string identity = "primary";
     bool monitor_reported = true;
+    std::vector<Monitor> others;
+    bool reports_changes = false;
+
+  private:
+    std::function<void()> changed_;
 };
 
 struct StartAtLoginCall {

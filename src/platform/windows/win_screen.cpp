@@ -2,6 +2,7 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include "platform/windows/wide.h"
 #include "platform/windows/win_screen.h"
 
 namespace platform {
@@ -11,8 +12,8 @@ namespace {
 constexpr wchar_t kListenerClass[] = L"KelvaraScreenListener";
 
 LRESULT CALLBACK listenerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    const bool screen_changed =
-        message == WM_DISPLAYCHANGE || (message == WM_SETTINGCHANGE && wparam == SPI_SETWORKAREA);
+    const bool screen_changed = message == WM_DISPLAYCHANGE || message == WM_DPICHANGED ||
+                                (message == WM_SETTINGCHANGE && wparam == SPI_SETWORKAREA);
     auto* changed =
         reinterpret_cast<std::function<void()>*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (screen_changed && changed && *changed) {
@@ -39,15 +40,44 @@ int screenCaps(int index) {
     return value;
 }
 
-BOOL CALLBACK findPrimary(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
-    MONITORINFO info{};
+MonitorArea areaOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// A monitor's own dpi (Windows 8.1 and later, and Wine); 0 where unknown.
+int monitorDpi(HMONITOR monitor) {
+    using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const GetDpiForMonitorFn getDpi = [] {
+        HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(
+                            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
+    UINT x = 0, y = 0;
+    if (!getDpi || FAILED(getDpi(monitor, 0 /* effective */, &x, &y))) return 0;
+    return int(x);
+}
+
+BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFOEXW info{};
     info.cbSize = sizeof info;
-    if (::GetMonitorInfoW(monitor, &info) && (info.dwFlags & MONITORINFOF_PRIMARY)) {
-        *reinterpret_cast<std::optional<MonitorArea>*>(found) =
-            MonitorArea{info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
-                        info.rcWork.bottom - info.rcWork.top};
-        return FALSE;
+    if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+    Monitor m;
+    m.area = areaOf(info.rcMonitor);
+    m.work = areaOf(info.rcWork);
+    if (m.area.width <= 0 || m.area.height <= 0) return TRUE;
+    m.dpi = monitorDpi(monitor);
+    m.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+    // The display device, and the screen attached to it where Windows names it.
+    m.identity = fromWide(info.szDevice);
+    DISPLAY_DEVICEW device{};
+    device.cb = sizeof device;
+    if (::EnumDisplayDevicesW(info.szDevice, 0, &device, 0) && device.DeviceString[0]) {
+        m.identity += ' ';
+        m.identity += fromWide(device.DeviceString);
     }
+    auto& monitors = *reinterpret_cast<std::vector<Monitor>*>(list);
+    monitors.insert(m.primary ? monitors.begin() : monitors.end(), m);
     return TRUE;
 }
 
@@ -87,11 +117,10 @@ int WindowsScreen::dpiY() const {
     return screenCaps(LOGPIXELSY);
 }
 
-std::optional<MonitorArea> WindowsScreen::primaryMonitor() const {
-    std::optional<MonitorArea> found;
-    ::EnumDisplayMonitors(nullptr, nullptr, findPrimary, reinterpret_cast<LPARAM>(&found));
-    if (found && (found->width <= 0 || found->height <= 0)) return std::nullopt;
-    return found;
+std::vector<Monitor> WindowsScreen::monitors() const {
+    std::vector<Monitor> list;
+    ::EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&list));
+    return list;
 }
 
 }  // namespace platform

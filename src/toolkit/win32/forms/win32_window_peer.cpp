@@ -439,6 +439,18 @@ LRESULT Win32WindowPeer::message(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case 0x02E0: {  // WM_DPICHANGED
             setDpi(HIWORD(wparam));
+            // Windows' suggested place keeps the window under the pointer on the
+            // new monitor; the model learns it in the new twips, then the size
+            // in twips is applied at the new dpi.
+            if (const auto* suggested = reinterpret_cast<const RECT*>(lparam)) {
+                const bool was = applying_;
+                applying_ = true;
+                SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                             suggested->right - suggested->left, suggested->bottom - suggested->top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+                applying_ = was;
+                userMoved();
+            }
             moved();
             for (auto& [control, native] : controls_) {
                 native->apply(Aspect::Style);
