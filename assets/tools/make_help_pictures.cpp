@@ -115,7 +115,8 @@ void menu_column(cairo_t* cr) {
 }
 
 void footer(cairo_t* cr, const platform::DesktopWords& words) {
-    const double x = 22, y = 428, w = kWidth - 44, h = 76;
+    // Room for two lines of each text: Windows' command takes more words.
+    const double x = 22, y = 420, w = kWidth - 44, h = 92;
     round_rect(cr, x + 0.5, y + 0.5, w, h, 10);
     cairo_set_source_rgb(cr, 0.89, 0.925, 0.97);
     cairo_fill_preserve(cr);
@@ -130,13 +131,13 @@ void footer(cairo_t* cr, const platform::DesktopWords& words) {
             "background='#ffffff' foreground='#1d3a66'><b> planet.exe unhide </b></span>  from a "
             "command prompt in the widget's folder.",
             words),
-        {"DejaVu Sans 13px", kInk, w - 28}, x + 14, y + 10);
+        {"DejaVu Sans 13px", kInk, w - 28}, x + 14, y + 9);
     draw_text(cr,
               platform::withDesktopWords("Click this picture to close it. The full guide is in the "
                                          "menu under <i>Online Help and other options</i> → "
                                          "<i>Open Help CHM</i>.",
                                          words),
-              {"DejaVu Sans 12px", kMuted, w - 28}, x + 14, y + 10 + std::max(used, 26.0) + 4);
+              {"DejaVu Sans 12px", kMuted, w - 28}, x + 14, y + 9 + std::max(used, 26.0) + 4);
 }
 
 // scale 2 draws the same pictures with twice the pixels, for HiDPI screens.

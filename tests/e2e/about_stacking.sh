@@ -16,9 +16,13 @@ start_backdrop
 # stacked_above UPPER LOWER: UPPER comes after LOWER in the manager's stacking
 # list (bottom to top).
 stacked_above() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | awk -v up="$1" -v low="$2" '
-        { id = strtonum($1) } id == up { u = NR } id == low { l = NR }
-        END { exit !(u && l && u > l) }'
+    local id n=0 up=0 low=0
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+        n=$((n + 1))
+        [ "$((id))" = "$1" ] && up=$n
+        [ "$((id))" = "$2" ] && low=$n
+    done
+    [ "$up" -gt 0 ] && [ "$low" -gt 0 ] && [ "$up" -gt "$low" ]
 }
 
 # The planet's picture spans about (308, 214) to (878, 784) here; the card,

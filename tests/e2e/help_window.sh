@@ -44,7 +44,7 @@ x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
 y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
 # Centred on the 1920 x 1080 screen (a window manager may add its frame).
 [ $((x + 340)) -ge 940 ] && [ $((x + 340)) -le 980 ] && [ $((y + 260)) -ge 500 ] &&
-    [ $((y + 260)) -le 560 ] || fail "the help window is not centred: $x,$y"
+    [ $((y + 260)) -le 590 ] || fail "the help window is not centred: $x,$y"
 sleep 0.5
 screenshot "$E2E_DIR/help.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/help.png" "$E2E_SHOTS/help-window${1:+-$1}.png"

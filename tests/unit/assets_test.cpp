@@ -224,7 +224,7 @@ TEST(AppAssets, HelpGuidesDifferOnlyInTheirFooter) {
             app(std::string("Resources/images/") + names[i] + ".jpg").c_str(), nullptr);
         ASSERT_NE(guides[i], nullptr) << names[i];
     }
-    // Rows 0 ..< 400 lie above the footer box (from y 428), rows 430 ..< 500 in it.
+    // Rows 0 ..< 400 lie above the footer box (from y 420), rows 430 ..< 500 in it.
     auto difference = [&](int a, int b, int from, int to) {
         const int stride = gdk_pixbuf_get_rowstride(guides[a]);
         const int channels = gdk_pixbuf_get_n_channels(guides[a]);
