@@ -25,19 +25,19 @@ stacked_above() {
     [ "$up" -gt 0 ] && [ "$low" -gt 0 ] && [ "$up" -gt "$low" ]
 }
 
-# The planet's picture spans about (308, 214) to (878, 784) here; the card,
-# centred on the 1920 x 1080 screen, (725, 205) to (1195, 875). (800, 500) lies
-# in both, (450, 356) on the planet alone.
+# The planet's disc spans about (610, 214) to (890, 494) here; the card,
+# centred on the 1920 x 1080 screen, (725, 205) to (1195, 875). (800, 356) lies
+# in both, (650, 356) on the planet alone.
 for level in 1 0; do
-    write_settings firstTimeRun=false maximiseFormX=300 maximiseFormY=200 gaugeSize=50 \
+    write_settings firstTimeRun=false maximiseFormX=600 maximiseFormY=200 gaugeSize=50 \
         windowLevel=$level enableTooltips=0
     start_planet
-    wait_for_planet 450 356
+    wait_for_planet 650 356
     planet=$(planet_windows)
     # A click on the planet: it takes the focus (and at "Normal" comes up).
-    xdotool mousemove 450 356 click 1
+    xdotool mousemove 650 356 click 1
     sleep 0.5
-    open_menu 450 356
+    open_menu 650 356
     xdotool key Down Return
     card_shown() { planet_windows | grep -qv "^$planet\$"; }
     wait_until 10 "the About card" card_shown || fail "no About card (level $level)"
@@ -50,14 +50,14 @@ for level in 1 0; do
         fail "level $level: the card opened below the planet: $(xprop -root _NET_CLIENT_LIST_STACKING)"
     screenshot "$E2E_DIR/opened-$level.png"
     # A click on the planet beside the card.
-    xdotool mousemove 450 356 click 1
+    xdotool mousemove 650 356 click 1
     sleep 1
     stacked_above "$card" "$planet" ||
         fail "level $level: a click on the planet brought it over the card: $(xprop -root _NET_CLIENT_LIST_STACKING)"
     screenshot "$E2E_DIR/clicked-$level.png"
     [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_DIR/clicked-$level.png" "$E2E_SHOTS/about-stacking-${1:-openbox}-$level.png"
     # Where they overlap, the screen shows what it showed when the card opened.
-    [ "$(pixel "$E2E_DIR/clicked-$level.png" 800 500)" = "$(pixel "$E2E_DIR/opened-$level.png" 800 500)" ] ||
+    [ "$(pixel "$E2E_DIR/clicked-$level.png" 800 356)" = "$(pixel "$E2E_DIR/opened-$level.png" 800 356)" ] ||
         fail "level $level: the overlap changed after the click on the planet"
     kill "$PLANET_PID"
     wait "$PLANET_PID" 2>/dev/null
