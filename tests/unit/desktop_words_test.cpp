@@ -100,7 +100,12 @@ TEST_F(DesktopWordsTest, LinuxTextsNeverSpeakOfWindowsAndOnlyThoseTextsChange) {
     EXPECT_EQ(linux.at("tip lblFontsTab(0)"),
               "We suggest Centurion Light SF at 8pt - it does not come with the widget: install "
               "it in ~/.local/share/fonts first.");
-    EXPECT_EQ(linux.at("balloon fraFonts(-1)"),
+    // The balloon wraps its text in lines; read as one line.
+    std::string fontsBalloon = linux.at("balloon fraFonts(-1)");
+    for (std::size_t at; (at = fontsBalloon.find("\r\n")) != std::string::npos;) {
+        fontsBalloon.replace(at, 2, " ");
+    }
+    EXPECT_EQ(fontsBalloon,
               "Help on Setting the Fonts|This tab allows you to set a specific font for the "
               "preferences only as there are no textual elements in the main program. We suggest "
               "Centurion Light SF at 8pt - it does not come with the widget: install it in "
