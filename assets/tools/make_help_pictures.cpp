@@ -1,9 +1,11 @@
-// Writes the two pictures of the help window: the one-page guide and the
-// window's background behind it.
+// Writes the two pictures of the help window: the one-page guide, once in
+// each desktop's words (how to run the program differs), and the window's
+// background behind it.
 // Usage: make_help_pictures <images-folder>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,30 +114,35 @@ void menu_column(cairo_t* cr) {
     }
 }
 
-void footer(cairo_t* cr) {
-    const double x = 22, y = 428, w = kWidth - 44, h = 76;
+void footer(cairo_t* cr, const platform::DesktopWords& words) {
+    // Room for two lines of each text: Windows' command takes more words.
+    const double x = 22, y = 420, w = kWidth - 44, h = 92;
     round_rect(cr, x + 0.5, y + 0.5, w, h, 10);
     cairo_set_source_rgb(cr, 0.89, 0.925, 0.97);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.62, 0.7, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    draw_text(cr,
-              "<b>Planet gone missing?</b>  Run  <span font_family='DejaVu Sans Mono' "
-              "background='#ffffff' foreground='#1d3a66'><b> planet unhide </b></span>  in a "
-              "terminal to show a hidden widget.",
-              {"DejaVu Sans 13px", kInk, w - 28}, x + 14, y + 12);
-    // The menu item as this desktop's menu names it.
+    // The command and the menu item as this desktop names them.
+    const double used = draw_text(
+        cr,
+        platform::withDesktopWords(
+            "<b>Planet gone missing?</b>  Run  <span font_family='DejaVu Sans Mono' "
+            "background='#ffffff' foreground='#1d3a66'><b> planet.exe unhide </b></span>  from a "
+            "command prompt in the widget's folder.",
+            words),
+        {"DejaVu Sans 13px", kInk, w - 28}, x + 14, y + 9);
     draw_text(cr,
               platform::withDesktopWords("Click this picture to close it. The full guide is in the "
                                          "menu under <i>Online Help and other options</i> → "
                                          "<i>Open Help CHM</i>.",
-                                         platform::linuxDesktopWords()),
-              {"DejaVu Sans 12px", kMuted, w - 28}, x + 14, y + 38);
+                                         words),
+              {"DejaVu Sans 12px", kMuted, w - 28}, x + 14, y + 9 + std::max(used, 26.0) + 4);
 }
 
 // scale 2 draws the same pictures with twice the pixels, for HiDPI screens.
-void write_help(const std::string& path, cairo_surface_t* small_planet, int scale) {
+void write_help(const std::string& path, cairo_surface_t* small_planet, int scale,
+                const platform::DesktopWords& words) {
     Surface s = make_surface(kWidth * scale, kHeight * scale);
     Context c = make_context(s.get());
     cairo_t* cr = c.get();
@@ -148,7 +155,7 @@ void write_help(const std::string& path, cairo_surface_t* small_planet, int scal
     cairo_fill(cr);
     mouse_column(cr);
     menu_column(cr);
-    footer(cr);
+    footer(cr, words);
     save_jpeg(s.get(), path);
 }
 
@@ -178,7 +185,14 @@ int main(int argc, char** argv) {
             cairo_surface_set_device_scale(planet.get(), scale, scale);
             cairo_surface_set_device_scale(small.get(), scale, scale);
             write_background(dir + "/help-background" + suffix + ".jpg", planet.get(), scale);
-            write_help(dir + "/help" + suffix + ".jpg", small.get(), scale);
+            // One guide per word set, under the name the program looks for.
+            for (const platform::DesktopWords* words :
+                 {&platform::windowsDesktopWords(), &platform::linuxDesktopWords(),
+                  &platform::linuxBuildDesktopWords()}) {
+                const std::string name =
+                    std::filesystem::path(words->helpPicture).stem().string() + suffix + ".jpg";
+                write_help(dir + "/" + name, small.get(), scale, *words);
+            }
         }
     });
 }

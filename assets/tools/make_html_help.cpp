@@ -1,8 +1,10 @@
 // The full help as plain web pages, from the pages Help.chm is compiled from:
-// every file the help project lists, with the Linux desktop's words, and a
-// link back to the start page where a browser has no contents pane.
+// every file the help project lists, in the Linux desktop's words for an
+// installed copy ("installed": the command kelvara-planet) or for one run from
+// a build ("build": ./planet in the application folder), and a link back to
+// the start page where a browser has no contents pane.
 //
-//   make_html_help <help-project-folder> <icon.png> <output-folder>
+//   make_html_help <help-project-folder> <icon.png> <output-folder> installed|build
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -50,8 +52,9 @@ std::vector<std::string> projectFiles(const fs::path& project) {
     return files;
 }
 
-std::string webPage(const std::string& name, std::string page) {
-    page = platform::withDesktopWords(page, platform::linuxDesktopWords());
+std::string webPage(const std::string& name, std::string page,
+                    const platform::DesktopWords& words) {
+    page = platform::withDesktopWords(page, words);
     const std::string::size_type head = page.find("<head>");
     if (head != std::string::npos) {
         page.insert(head + 6, "<meta charset=\"utf-8\">");
@@ -66,11 +69,15 @@ std::string webPage(const std::string& name, std::string page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <help-project-folder> <icon.png> <output-folder>\n",
+    const std::string set = argc == 5 ? argv[4] : "";
+    if (set != "installed" && set != "build") {
+        std::fprintf(stderr,
+                     "usage: %s <help-project-folder> <icon.png> <output-folder> installed|build\n",
                      argv[0]);
         return 2;
     }
+    const platform::DesktopWords& words =
+        set == "installed" ? platform::linuxDesktopWords() : platform::linuxBuildDesktopWords();
     try {
         const fs::path source = argv[1];
         const fs::path icon = argv[2];
@@ -80,7 +87,7 @@ int main(int argc, char** argv) {
             if (name == icon.filename()) {
                 fs::copy_file(icon, out / name, fs::copy_options::overwrite_existing);
             } else if (fs::path(name).extension() == ".htm") {
-                writeFile(out / name, webPage(name, readFile(source / name)));
+                writeFile(out / name, webPage(name, readFile(source / name), words));
             } else {
                 fs::copy_file(source / name, out / name, fs::copy_options::overwrite_existing);
             }

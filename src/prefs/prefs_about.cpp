@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -40,7 +41,8 @@ void LoadFileToTB(tk::TextBox& box, const std::string& path, bool append) {
         // Through the file layer: on Windows the path is UTF-8, not the ANSI code page.
         std::string bytes;
         if (platform::loadWholeFile(path, bytes) != platform::Load::Ok) return;
-        text = text::fileTextToUtf8(bytes);
+        // In this desktop's words: the About text tells how to run the program.
+        text = platform::desktopText(text::fileTextToUtf8(bytes));
     } catch (const std::exception&) {
         return;  // unreadable: the box keeps its text, silently
     }

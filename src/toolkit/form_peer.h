@@ -15,6 +15,8 @@ class FormPeer {
     virtual void visibilityChanged() = 0;
     virtual void invalidate() = 0;
     virtual void stackingRequested(Stacking level) = 0;
+    // The form to stay above changed (WidgetForm::stackedOver).
+    virtual void stackedOverChanged() = 0;
     virtual void taskbarChanged() = 0;
     virtual void captionChanged() = 0;
     virtual void windowStateChanged() = 0;

@@ -94,6 +94,12 @@ void WidgetForm::SetStacking(Stacking level) {
     if (peer_) peer_->stackingRequested(level);
 }
 
+void WidgetForm::StackOver(WidgetForm* form) {
+    if (form == stacked_over_ || form == this) return;
+    stacked_over_ = form;
+    if (peer_) peer_->stackedOverChanged();
+}
+
 void WidgetForm::Prepare() {
     if (released_) {
         remakeNative();

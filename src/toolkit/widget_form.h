@@ -54,6 +54,11 @@ class WidgetForm {
     void ShowInTaskbar(bool on);
     // The window-level request (bottom / top / topmost).
     void SetStacking(Stacking level);
+    // Keeps this form above `form` (null: no such rule) whatever their levels,
+    // as a window owned by it: a window manager may otherwise open a form
+    // below the focused one. `form` must outlive the rule.
+    void StackOver(WidgetForm* form);
+    WidgetForm* stackedOver() const { return stacked_over_; }
     int RootBackColor() const { return root_back_colour_; }
     void RootBackColor(int colour) { root_back_colour_ = colour; }
     // The argument-less preparation call before first showing.
@@ -108,6 +113,7 @@ class WidgetForm {
     int window_state_ = 0;
     bool taskbar_ = true;
     int root_back_colour_ = -1;
+    WidgetForm* stacked_over_ = nullptr;
     std::vector<PaintedImage> painted_;
     WidgetCollection widgets_;
     std::unique_ptr<FormPeer> peer_;

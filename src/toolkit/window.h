@@ -14,10 +14,14 @@ class Backend;
 class MenuItem;
 
 // How the window manager lets the user size a window (twips; 0 = free): a
-// width range, and a fixed width : height proportion.
+// width and a height range, and a fixed width : height proportion. A window of
+// one size gives both ranges, not a proportion: managers apply a proportion to
+// the size less the base size, which is the minimum where none is given.
 struct ResizeRule {
     float minWidth = 0;
     float maxWidth = 0;
+    float minHeight = 0;
+    float maxHeight = 0;
     double aspect = 0;  // width / height
     bool operator==(const ResizeRule&) const = default;
 };

@@ -28,6 +28,9 @@ void aboutClickEvent() {
         form->Move(s.screenLeftPixels + s.screenWidthPixels / 2.0 - form->Width() / 2.0,
                    s.screenTopPixels + s.screenHeightPixels / 2.0 - form->Height() / 2.0);
         form->Prepare();
+        // Above the planet at any level: a window manager may open it below
+        // the focused planet, or raise the planet over it at a click.
+        form->StackOver(formHost().planetForm());
         form->Show();
         s.aboutWidget->show(true);
         s.aboutWidget->Widget().Refresh();

@@ -1,6 +1,7 @@
 #include "ui/help_form.h"
 
 #include "menu/command_sound.h"
+#include "platform/desktop_words.h"
 #include "platform/error_box.h"
 #include "platform/paths.h"
 #include "settings/module_state.h"
@@ -31,7 +32,7 @@ const tk::LayoutRow kLayout[] = {
      kWidthTwips,
      kHeightTwips,
      "",
-     {.border_style = 0, .picture = "Resources/images/help.jpg"}},
+     {.border_style = 0}},
 };
 
 std::string picturePath(const char* relative) {
@@ -45,10 +46,15 @@ HelpForm::HelpForm() : tk::Window("helpForm") {
     Move(0, 0, kWidthTwips, kHeightTwips);
     // The picture's own size: a tiling compositor floats a window of fixed
     // size (and centres it) instead of stretching the splash over the screen.
-    resizeRule(
-        {.minWidth = kWidthTwips, .maxWidth = kWidthTwips, .aspect = kWidthTwips / kHeightTwips});
+    resizeRule({.minWidth = kWidthTwips,
+                .maxWidth = kWidthTwips,
+                .minHeight = kHeightTwips,
+                .maxHeight = kHeightTwips});
     Picture(picturePath("Resources/images/help-background.jpg"));
     tk::buildControls(*this, kLayout, {.folder = platform::appFolder()});
+    // The guide in this desktop's words (how to run the program differs).
+    control<tk::PictureBox>("picHelp").Picture(
+        picturePath(std::string(platform::helpPicture()).c_str()));
     control<tk::PictureBox>("picHelp").on_click = [this] { picHelp_Click(); };
     // Escape closes the window as a click on the picture does.
     on_key_down = [this](int& key, int) {

@@ -14,8 +14,8 @@ namespace {
 const platform::Unit kUnit{platform::UnitKind::Form, "planetPrefs"};
 
 constexpr const char* kFontNote =
-    "We suggest Centurion Light SF at 8pt - you will find it in the widget's "
-    "resources/fonts folder; install it for your user first.";
+    "We suggest Centurion Light SF at 8pt - it does not come with the widget: "
+    "install it in your Windows Fonts folder first.";
 constexpr const char* kTabTip = "Choose a font size that fits the text boxes";
 constexpr const char* kCurrentSize =
     "Disabled for manual input. Shows the current font size when form resizing is enabled.";
@@ -152,8 +152,9 @@ constexpr const char* kDevelopmentText =
     "further. ";
 constexpr const char* kFontsText =
     "This tab allows you to set a specific font for the preferences only as there are no "
-    "textual elements in the main program. We suggest Centurion Light SF at 8pt - you will find "
-    "it in the widget's resources/fonts folder. Choose a small 8pt font for each.";
+    "textual elements in the main program. We suggest Centurion Light SF at 8pt - it does not "
+    "come with the widget: install it in your Windows Fonts folder first. Choose a small 8pt "
+    "font for each.";
 constexpr const char* kSoundsText =
     "The sound panel allows you to configure the sounds that occur within the widget. Some of "
     "the animations have associated sounds, you can control these here..";

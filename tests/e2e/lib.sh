@@ -140,6 +140,15 @@ start_openbox() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# start_xfwm4: xfwm4 without its compositor; it needs a session bus (the script
+# runs itself again under dbus-run-session).
+start_xfwm4() {
+    require_tools xfwm4
+    xfwm4 --compositor=off >"$E2E_DIR/xfwm4.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 30 "xfwm4" wm_running || fail "xfwm4 did not start"
+}
+
 # start_compositor: xcompmgr, once it owns the compositing manager selection.
 start_compositor() {
     xcompmgr >"$E2E_DIR/xcompmgr.log" 2>&1 &

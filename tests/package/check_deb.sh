@@ -21,6 +21,7 @@ for path in \
     "./usr/bin/kelvara-planet -> ../lib/kelvara/planet" \
     ./usr/lib/kelvara/planet \
     ./usr/lib/kelvara/Resources/images/kelvara.png \
+    ./usr/lib/kelvara/Resources/images/help-linux.jpg \
     ./usr/lib/kelvara/resources/sounds/till.wav \
     ./usr/lib/kelvara/resources/txt/about.txt \
     ./usr/lib/kelvara/help/Help.chm \

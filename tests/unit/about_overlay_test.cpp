@@ -52,6 +52,9 @@ TEST_F(AboutOverlayTest, OpensAtItsPictureSizeCentredOnThePlanetsMonitor) {
     EXPECT_DOUBLE_EQ(form().Left(), 1920 + 960 - 50);
     EXPECT_DOUBLE_EQ(form().Top(), 540 - 50);
     EXPECT_GE(tk::HeadlessBackend::peerOf(form())->prepared, 1);
+    // Kept above the planet whatever its level: a window manager may open a
+    // window below the focused planet.
+    EXPECT_EQ(form().stackedOver(), formHost().planetForm());
 }
 
 TEST_F(AboutOverlayTest, FadeInEndsWithAnOpaquePaintFadeOutHides) {

@@ -35,7 +35,10 @@ std::vector<Expected> expected_files() {
         {"Resources/images/about.png", Kind::Png, 470, 670},
         {"Resources/images/kelvara-icon.png", Kind::Png, 256, 256},
         {"Resources/images/kelvara-icon-48.png", Kind::Png, 48, 48},
+        // The guide in Windows' words, a Linux install's and a Linux build's.
         {"Resources/images/help.jpg", Kind::Jpeg, 681, 520},
+        {"Resources/images/help-linux.jpg", Kind::Jpeg, 681, 520},
+        {"Resources/images/help-linux-build.jpg", Kind::Jpeg, 681, 520},
         {"Resources/images/help-background.jpg", Kind::Jpeg, 681, 520},
         {"resources/sounds/till.wav", Kind::Wav},
         {"resources/sounds/lock.wav", Kind::Wav},
@@ -45,6 +48,8 @@ std::vector<Expected> expected_files() {
         // HiDPI copies: the same pictures with twice the pixels.
         {"Resources/images/about@2x.png", Kind::Png, 940, 1340},
         {"Resources/images/help@2x.jpg", Kind::Jpeg, 1362, 1040},
+        {"Resources/images/help-linux@2x.jpg", Kind::Jpeg, 1362, 1040},
+        {"Resources/images/help-linux-build@2x.jpg", Kind::Jpeg, 1362, 1040},
         {"Resources/images/help-background@2x.jpg", Kind::Jpeg, 1362, 1040},
     };
     // Icon sets are named in twips; pixels are twips / 15 rounded to nearest.
@@ -152,6 +157,8 @@ TEST(AppAssets, EveryFileIsPresentAndDecodes) {
     }
 }
 
+void checkWebHelp(const std::filesystem::path& html, const std::string& command);
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -159,13 +166,27 @@ std::string read_text(const std::string& path) {
     return text.str();
 }
 
-// The help as web pages: from the start page a browser reaches every page the
-// help is written in, no link leads out of the folder or to a missing file,
-// and no page speaks of Windows.
+// The help as web pages, once for an installed copy and once for a build: from
+// the start page a browser reaches every page the help is written in, no link
+// leads out of the folder or to a missing file, no page speaks of Windows, and
+// the pages name the command that copy is run with.
 TEST(AppAssets, WebHelpReachesEveryPageFromItsStartPage) {
+    for (const auto& [folder, command] : {std::pair{"help/html", "kelvara-planet unhide"},
+                                          std::pair{"help/html-build", "./planet unhide"}}) {
+        SCOPED_TRACE(folder);
+        checkWebHelp(app(folder), command);
+    }
+}
+
+void checkWebHelp(const std::filesystem::path& html, const std::string& command) {
     namespace fs = std::filesystem;
-    const fs::path html = app("help/html");
     ASSERT_TRUE(fs::is_regular_file(html / "index.htm"));
+    // The start page, the menu page and the page on using the planet tell how
+    // to bring back a hidden planet.
+    for (const char* page : {"index.htm", "menu.htm", "using.htm"}) {
+        EXPECT_NE(read_text(html / page).find("<code>" + command + "</code>"), std::string::npos)
+            << page;
+    }
     const std::regex link(R"((?:href|src)="([^"#]*)[^"]*")");
     std::set<std::string> seen{"index.htm"};
     std::vector<std::string> queue{"index.htm"};
@@ -173,7 +194,8 @@ TEST(AppAssets, WebHelpReachesEveryPageFromItsStartPage) {
         const std::string page = queue.back();
         queue.pop_back();
         const std::string text = read_text(html / page);
-        for (const char* word : {"Windows", "CHM", "Help.chm", "Explorer"}) {
+        for (const char* word :
+             {"Windows", "CHM", "Help.chm", "Explorer", "planet.exe", "command prompt"}) {
             EXPECT_EQ(text.find(word), std::string::npos) << page << " holds " << word;
         }
         for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
@@ -190,6 +212,37 @@ TEST(AppAssets, WebHelpReachesEveryPageFromItsStartPage) {
             EXPECT_TRUE(seen.count(name)) << name << " is not reachable";
         }
     }
+}
+
+// The One-Page Help is drawn once per word set: the guides are the same
+// picture but for the footer, which tells how to run the program there.
+TEST(AppAssets, HelpGuidesDifferOnlyInTheirFooter) {
+    const char* names[] = {"help", "help-linux", "help-linux-build"};
+    GdkPixbuf* guides[3];
+    for (int i = 0; i < 3; ++i) {
+        guides[i] = gdk_pixbuf_new_from_file(
+            app(std::string("Resources/images/") + names[i] + ".jpg").c_str(), nullptr);
+        ASSERT_NE(guides[i], nullptr) << names[i];
+    }
+    // Rows 0 ..< 400 lie above the footer box (from y 420), rows 430 ..< 500 in it.
+    auto difference = [&](int a, int b, int from, int to) {
+        const int stride = gdk_pixbuf_get_rowstride(guides[a]);
+        const int channels = gdk_pixbuf_get_n_channels(guides[a]);
+        const guchar* pa = gdk_pixbuf_get_pixels(guides[a]);
+        const guchar* pb = gdk_pixbuf_get_pixels(guides[b]);
+        long sum = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < 681 * channels; ++x) {
+                sum += std::abs(pa[y * stride + x] - pb[y * stride + x]);
+            }
+        }
+        return sum;
+    };
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+        EXPECT_EQ(difference(a, b, 0, 400), 0) << names[a] << " / " << names[b];
+        EXPECT_GT(difference(a, b, 430, 500), 0) << names[a] << " / " << names[b];
+    }
+    for (GdkPixbuf* guide : guides) g_object_unref(guide);
 }
 
 // The planet window lets clicks through exactly where alpha is 0, so the

@@ -92,9 +92,28 @@ TEST_F(DesktopWordsTest, LinuxTextsNeverSpeakOfWindowsAndOnlyThoseTextsChange) {
     EXPECT_EQ(linux.at("menu mnuHelpHTM"), "Open Help");
     EXPECT_TRUE(linux.at("tip chkGenStartup(-1)").ends_with("when you log in."));
     EXPECT_TRUE(linux.at("tip txtDblClickCommand(-1)").starts_with("Enter a command"));
+    EXPECT_EQ(linux.at("caption lblAboutTab(9)"), "Linux desktops on X11 and Wayland");
+    // The suggested font does not come with the widget: no folder of its own.
+    EXPECT_EQ(classic.at("tip lblFontsTab(0)"),
+              "We suggest Centurion Light SF at 8pt - it does not come with the widget: install "
+              "it in your Windows Fonts folder first.");
+    EXPECT_EQ(linux.at("tip lblFontsTab(0)"),
+              "We suggest Centurion Light SF at 8pt - it does not come with the widget: install "
+              "it in ~/.local/share/fonts first.");
+    // The balloon wraps its text in lines; read as one line.
+    std::string fontsBalloon = linux.at("balloon fraFonts(-1)");
+    for (std::size_t at; (at = fontsBalloon.find("\r\n")) != std::string::npos;) {
+        fontsBalloon.replace(at, 2, " ");
+    }
+    EXPECT_EQ(fontsBalloon,
+              "Help on Setting the Fonts|This tab allows you to set a specific font for the "
+              "preferences only as there are no textual elements in the main program. We suggest "
+              "Centurion Light SF at 8pt - it does not come with the widget: install it in "
+              "~/.local/share/fonts first. Choose a small 8pt font for each.");
 
-    const char* windowsWords[] = {"Windows", "CHM",     ".chm",       "Explorer", "SETUP.EXE",
-                                  "WoW64",   "ReactOS", "SystemRoot", "system32", "ncpa.cpl"};
+    const char* windowsWords[] = {"Windows",   "CHM",      ".chm",       "Explorer",
+                                  "SETUP.EXE", "WoW64",    "ReactOS",    "SystemRoot",
+                                  "system32",  "ncpa.cpl", "planet.exe", "resources/fonts"};
     std::set<std::string> changed;
     for (const auto& [where, text] : linux) {
         for (const char* word : windowsWords) {
@@ -110,6 +129,12 @@ TEST_F(DesktopWordsTest, LinuxTextsNeverSpeakOfWindowsAndOnlyThoseTextsChange) {
         "caption lblDebug(3)",
         "caption lblAboutTab(3)",
         "caption lblAboutTab(9)",
+        "tip lblFontsTab(0)",
+        "tip lblFontsTab(1)",
+        "tip lblFontsTab(2)",
+        "tip lblFontsTab(6)",
+        "balloon fraFonts(-1)",
+        "balloon fraFontsInner(-1)",
         "balloon fraPosition(-1)",
         "balloon fraPositionInner(-1)",
         "balloon fraWindow(-1)",
@@ -162,6 +187,106 @@ TEST_F(DesktopWordsTest, LinuxHelpOpensTheWebStartPage) {
     EXPECT_EQ(services.shell.calls.size(), 2u);
     EXPECT_NE(prompts().back().find("html/index.htm"), std::string::npos) << prompts().back();
 }
+
+// How to bring back a hidden planet, the help and the guide picture: each copy
+// names the command it is really started with.
+TEST(DesktopWordsTable, EachCopyNamesItsOwnCommandHelpAndPicture) {
+    const std::string unhide =
+        "Run planet.exe unhide from a command prompt in the widget's folder. See Help.chm.";
+    const std::string target = "Windows XP, Vista, 7, 8, 10  && 11 + ReactOS";
+    const struct {
+        const char* name;
+        const platform::DesktopWords& words;
+        const char* unhide;
+        const char* target;
+        const char* helpFile;
+        const char* helpPicture;
+    } cases[] = {
+        {"windows", platform::windowsDesktopWords(),
+         "Run planet.exe unhide from a command prompt in the widget's folder. See Help.chm.",
+         "Windows XP, Vista, 7, 8, 10  && 11 + ReactOS", "help/Help.chm",
+         "Resources/images/help.jpg"},
+        {"linux installed", platform::linuxDesktopWords(),
+         "Run kelvara-planet unhide in a terminal. See html/index.htm.",
+         "Linux desktops on X11 and Wayland", "help/html/index.htm",
+         "Resources/images/help-linux.jpg"},
+        {"linux build", platform::linuxBuildDesktopWords(),
+         "Run ./planet unhide in a terminal in the widget's folder. See html-build/index.htm.",
+         "Linux desktops on X11 and Wayland", "help/html-build/index.htm",
+         "Resources/images/help-linux-build.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::withDesktopWords(unhide, c.words), c.unhide);
+        EXPECT_EQ(platform::withDesktopWords(target, c.words), c.target);
+        EXPECT_EQ(c.words.helpFile, c.helpFile);
+        EXPECT_EQ(c.words.helpPicture, c.helpPicture);
+    }
+}
+
+// The About text names the command of this copy; the file says it as on Windows.
+TEST_F(DesktopWordsTest, AboutTextTellsHowThisCopyIsRun) {
+    std::filesystem::create_directories(app_folder + "/resources/txt");
+    std::ofstream(app_folder + "/resources/txt/about.txt")
+        << "Run \"planet.exe unhide\" from a command prompt in the widget's folder.";
+    const struct {
+        const platform::DesktopWords* words;
+        const char* text;
+    } cases[] = {
+        {nullptr, "Run \"planet.exe unhide\" from a command prompt in the widget's folder."},
+        {&platform::windowsDesktopWords(),
+         "Run \"planet.exe unhide\" from a command prompt in the widget's folder."},
+        {&platform::linuxDesktopWords(), "Run \"kelvara-planet unhide\" in a terminal."},
+        {&platform::linuxBuildDesktopWords(),
+         "Run \"./planet unhide\" in a terminal in the widget's folder."},
+    };
+    writeIni("firstTimeRun", "false");
+    for (const auto& c : cases) {
+        services.words = c.words;
+        services.install();
+        start();
+        makeProgramPreferencesAvailable();
+        EXPECT_EQ(planetPrefs().control<tk::TextBox>("txtAboutText").Text(), c.text);
+        unloadAllForms(false);
+    }
+}
+
+#ifndef _WIN32
+// The package's layout (<prefix>/lib/kelvara with <prefix>/bin/kelvara-planet
+// linked to its program) is Linux's; a build's folder is anything else.
+TEST(DesktopWordsTable, InstalledOnlyWhereThePackagesCommandLeadsToTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path root = testing::makeTempDir();
+    const auto program = [&](const fs::path& folder) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "planet") << "";
+    };
+    program(root / "usr/lib/kelvara");
+    fs::create_directories(root / "usr/bin");
+    program(root / "build/app");
+    program(root / "other/lib/kelvara");
+    fs::create_directories(root / "other/bin");
+    fs::create_symlink("../lib/kelvara/planet", root / "usr/bin/kelvara-planet");
+    // A command of that name that is some other program.
+    std::ofstream(root / "other/bin/kelvara-planet") << "";
+    const struct {
+        fs::path folder;
+        bool installed;
+    } cases[] = {
+        {root / "usr/lib/kelvara", true},  {root / "usr/lib/kelvara/", true},
+        {root / "build/app", false},       {root / "other/lib/kelvara", false},
+        {root / "usr/lib/nothing", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::runsInstalled(c.folder.string()), c.installed) << c.folder;
+        EXPECT_EQ(
+            &platform::linuxDesktopWordsFor(c.folder.string()),
+            c.installed ? &platform::linuxDesktopWords() : &platform::linuxBuildDesktopWords())
+            << c.folder;
+    }
+    testing::removeTree(root.string());
+}
+#endif
 
 }  // namespace
 }  // namespace kelvara

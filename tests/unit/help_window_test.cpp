@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "menu/menu_form.h"
+#include "platform/desktop_words.h"
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "toolkit/forms/forms.h"
@@ -20,8 +21,9 @@ class HelpWindowTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        // The window's two pictures, 681 x 520.
-        for (const char* name : {"help.jpg", "help-background.jpg"}) {
+        // The window's pictures, 681 x 520: the guide in each desktop's words.
+        for (const char* name :
+             {"help.jpg", "help-linux.jpg", "help-linux-build.jpg", "help-background.jpg"}) {
             std::ifstream in(std::string(KELVARA_APP_DIR) + "/Resources/images/" + name,
                              std::ios::binary);
             std::ofstream(app_folder + "/Resources/images/" + name, std::ios::binary) << in.rdbuf();
@@ -43,11 +45,13 @@ TEST_F(HelpWindowTest, MenuItemShowsTheWindowCentredWithItsPicture) {
     EXPECT_FLOAT_EQ(form.Height(), 520 * 15);
     EXPECT_FLOAT_EQ(form.Left(), (1920 * 15 - 681 * 15) / 2.0f);
     EXPECT_FLOAT_EQ(form.Top(), (1080 * 15 - 520 * 15) / 2.0f);
-    // A splash of the picture's size: neither wider nor narrower, nor of
-    // another shape, so tiling compositors float it.
-    EXPECT_FLOAT_EQ(form.resizeRule().minWidth, 681 * 15);
-    EXPECT_FLOAT_EQ(form.resizeRule().maxWidth, 681 * 15);
-    EXPECT_NEAR(form.resizeRule().aspect, 681.0 / 520.0, 1e-6);
+    // A splash of the picture's size, so tiling compositors float it: one
+    // width and one height, no proportion (a manager applies that to the size
+    // less the base size, and made a strip of the window).
+    EXPECT_EQ(form.resizeRule(), (tk::ResizeRule{.minWidth = 681 * 15,
+                                                 .maxWidth = 681 * 15,
+                                                 .minHeight = 520 * 15,
+                                                 .maxHeight = 520 * 15}));
     auto& pic = form.control<tk::PictureBox>("picHelp");
     EXPECT_EQ(pic.Width(), form.Width());
     EXPECT_EQ(pic.Height(), form.Height());
@@ -91,6 +95,26 @@ TEST_F(HelpWindowTest, EscapeClosesItLikeAClickOtherKeysDoNot) {
     EXPECT_TRUE(helpForm().dispatchKeyDown(27, 0));  // Escape
     EXPECT_FALSE(helpForm().Visible());
     EXPECT_EQ(services.sound.played.size(), 1u);  // the click's "ting"
+}
+
+// The guide tells how to run the program: the picture in this desktop's words.
+TEST_F(HelpWindowTest, ShowsTheGuideInThisDesktopsWords) {
+    const struct {
+        const platform::DesktopWords* words;
+        const char* picture;
+    } cases[] = {
+        {nullptr, "/Resources/images/help.jpg"},
+        {&platform::windowsDesktopWords(), "/Resources/images/help.jpg"},
+        {&platform::linuxDesktopWords(), "/Resources/images/help-linux.jpg"},
+        {&platform::linuxBuildDesktopWords(), "/Resources/images/help-linux-build.jpg"},
+    };
+    for (const auto& c : cases) {
+        services.words = c.words;
+        services.install();
+        chooseHelp();
+        EXPECT_EQ(helpForm().control<tk::PictureBox>("picHelp").Picture(), app_folder + c.picture);
+        unloadHelpForm();
+    }
 }
 
 TEST_F(HelpWindowTest, UnloadingAllWindowsDropsIt) {

@@ -29,6 +29,8 @@ class FormPlacement {
     // form's own corner (the saved position).
     virtual void place(int x, int y, int form_x, int form_y) = 0;
     virtual void stack(Stacking level) = 0;
+    // Keep the window above `other` (another form's window; null: no rule).
+    virtual void stackOver(Gtk::Window* other) = 0;
     virtual void showInTaskbar(bool show) = 0;
     virtual void windowState(int state) = 0;
     // A configure notice: the position to adopt when someone else placed the window.

@@ -24,6 +24,7 @@ GtkFormPeer::GtkFormPeer(WidgetForm& form, std::unique_ptr<gtk::FormPlacement> p
     configureWindow();
     connectSignals();
     moved();
+    stackedOverChanged();
 }
 
 GtkFormPeer::~GtkFormPeer() {
@@ -103,6 +104,8 @@ void GtkFormPeer::moved() {
 void GtkFormPeer::visibilityChanged() {
     if (form_.Visible()) {
         moved();
+        // The other form's window may have been made anew since.
+        stackedOverChanged();
         // Sized and shaped before mapping, so no transparent square flashes up first.
         probeShape();
     }
@@ -179,6 +182,14 @@ void GtkFormPeer::syncMapping() {
 
 void GtkFormPeer::stackingRequested(Stacking level) {
     placement_->stack(level);
+}
+
+void GtkFormPeer::stackedOverChanged() {
+    Gtk::Window* other = nullptr;
+    if (WidgetForm* form = form_.stackedOver()) {
+        if (auto* peer = dynamic_cast<GtkFormPeer*>(form->peer())) other = peer->window_.get();
+    }
+    placement_->stackOver(other);
 }
 
 void GtkFormPeer::taskbarChanged() {

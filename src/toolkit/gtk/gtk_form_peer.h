@@ -37,6 +37,7 @@ class GtkFormPeer : public FormPeer {
     void visibilityChanged() override;
     void invalidate() override;
     void stackingRequested(Stacking level) override;
+    void stackedOverChanged() override;
     void taskbarChanged() override;
     void captionChanged() override;
     void windowStateChanged() override;

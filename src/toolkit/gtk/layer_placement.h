@@ -22,6 +22,10 @@ class LayerPlacement : public FormPlacement {
     void configure(Gtk::Window& window) override;
     void place(int x, int y, int form_x, int form_y) override;
     void stack(Stacking level) override;
+    // Layers stack by their layer alone: a form shown over another one lies
+    // in the top layer (configure), above a planet at "Normal" or "Keep below"
+    // (the bottom layer).
+    void stackOver(Gtk::Window*) override {}
     // A layer surface has no taskbar entry and no window states.
     void showInTaskbar(bool) override {}
     void windowState(int) override {}

@@ -47,6 +47,15 @@ void X11Placement::stack(Stacking level) {
     }
 }
 
+// A transient window: every window manager keeps it above the window it
+// belongs to, raises it with that one and gives it that one's layer at
+// least. Without it mutter opens a utility window below the focused window
+// (the planet after its menu), and a click on a planet at "Normal" would
+// raise the planet over it.
+void X11Placement::stackOver(Gtk::Window* other) {
+    gtk_window_set_transient_for(window_->gobj(), other ? other->gobj() : nullptr);
+}
+
 void X11Placement::showInTaskbar(bool show) {
     window_->set_skip_taskbar_hint(!show);
 }

@@ -11,6 +11,7 @@ class X11Placement : public FormPlacement {
     void configure(Gtk::Window& window) override;
     void place(int x, int y, int form_x, int form_y) override;
     void stack(Stacking level) override;
+    void stackOver(Gtk::Window* other) override;
     void showInTaskbar(bool show) override;
     void windowState(int state) override;
     std::optional<DesktopPoint> configured(const GdkEventConfigure& event) override;

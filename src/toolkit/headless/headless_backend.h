@@ -84,6 +84,7 @@ class HeadlessFormPeer : public FormPeer {
     void visibilityChanged() override;
     void invalidate() override;
     void stackingRequested(Stacking level) override { stacking.push_back(level); }
+    void stackedOverChanged() override {}
     void taskbarChanged() override {}
     void captionChanged() override {}
     void windowStateChanged() override {}

@@ -152,6 +152,7 @@ void Win32FormPeer::visibilityChanged() {
         // The pixels first, so no empty window shows for a moment.
         paintNow();
         ShowWindow(hwnd_, form_.WindowState() == 1 ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE);
+        stackedOverChanged();
     } else {
         ShowWindow(hwnd_, SW_HIDE);
     }
@@ -170,6 +171,16 @@ void Win32FormPeer::stackingRequested(Stacking level) {
     if (level == Stacking::Bottom) after = HWND_BOTTOM;
     if (level == Stacking::TopMost) after = HWND_TOPMOST;
     SetWindowPos(hwnd_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32FormPeer::stackedOverChanged() {
+    const WidgetForm* other = form_.stackedOver();
+    if (!hwnd_ || !form_.Visible() || !other || !other->peer()) return;
+    const auto other_hwnd = reinterpret_cast<HWND>(other->peer()->handle());
+    // Above a topmost window only as a topmost window itself.
+    const bool topmost = (GetWindowLongPtrW(other_hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(hwnd_, topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32FormPeer::taskbarChanged() {

@@ -28,6 +28,7 @@ class Win32FormPeer : public FormPeer {
     void visibilityChanged() override;
     void invalidate() override;
     void stackingRequested(Stacking level) override;
+    void stackedOverChanged() override;
     void taskbarChanged() override;
     void captionChanged() override;
     void windowStateChanged() override;

@@ -214,8 +214,8 @@ void GtkWindowPeer::resizeRuleChanged() {
     GdkGeometry hints{};
     hints.min_width = rule.minWidth > 0 ? std::max(1, px(rule.minWidth)) : 1;
     hints.max_width = rule.maxWidth > 0 ? std::max(1, px(rule.maxWidth)) : G_MAXSHORT;
-    hints.min_height = 1;
-    hints.max_height = G_MAXSHORT;
+    hints.min_height = rule.minHeight > 0 ? std::max(1, px(rule.minHeight)) : 1;
+    hints.max_height = rule.maxHeight > 0 ? std::max(1, px(rule.maxHeight)) : G_MAXSHORT;
     // Never larger than the work area of its monitor, frame included: a
     // corner dragged further would strand the buttons below the screen.
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(gtk_window_->gobj()));
@@ -235,10 +235,16 @@ void GtkWindowPeer::resizeRuleChanged() {
         if (area.width > frame_w && area.height > frame_h) {
             hints.max_width =
                 std::max(hints.min_width, std::min(hints.max_width, area.width - frame_w));
-            hints.max_height = area.height - frame_h;
+            hints.max_height =
+                std::max(hints.min_height, std::min(hints.max_height, area.height - frame_h));
         }
     }
-    int mask = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
+    // A base size of its own: without one X takes the minimum as the base, and
+    // a manager that applies the proportion to the size less the base (openbox)
+    // shrinks a window of fixed width to a strip.
+    hints.base_width = 0;
+    hints.base_height = 0;
+    int mask = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE | GDK_HINT_BASE_SIZE;
     if (rule.aspect > 0) {
         // A little play: managers compare the shape less the base size and
         // would otherwise round the window a pixel off what it already has.

@@ -530,9 +530,12 @@ void Win32WindowPeer::userSized(WPARAM kind, int width, int height) {
 void Win32WindowPeer::minMax(MINMAXINFO& info) const {
     const RECT frame = outerRect(100, 100);
     const int extra_w = frame.right - frame.left - 100;
+    const int extra_h = frame.bottom - frame.top - 100;
     const ResizeRule& rule = window_.resizeRule();
     if (rule.minWidth > 0) info.ptMinTrackSize.x = std::max(1, px(rule.minWidth)) + extra_w;
     if (rule.maxWidth > 0) info.ptMaxTrackSize.x = std::max(1, px(rule.maxWidth)) + extra_w;
+    if (rule.minHeight > 0) info.ptMinTrackSize.y = std::max(1, px(rule.minHeight)) + extra_h;
+    if (rule.maxHeight > 0) info.ptMaxTrackSize.y = std::max(1, px(rule.maxHeight)) + extra_h;
     // Never larger than the work area of its monitor, frame included: a
     // corner dragged further would strand the buttons below the screen.
     MONITORINFO monitor{};
@@ -542,7 +545,8 @@ void Win32WindowPeer::minMax(MINMAXINFO& info) const {
         const LONG work_h = monitor.rcWork.bottom - monitor.rcWork.top;
         info.ptMaxTrackSize.x =
             std::max(info.ptMinTrackSize.x, std::min(info.ptMaxTrackSize.x, work_w));
-        info.ptMaxTrackSize.y = std::min(info.ptMaxTrackSize.y, work_h);
+        info.ptMaxTrackSize.y =
+            std::max(info.ptMinTrackSize.y, std::min(info.ptMaxTrackSize.y, work_h));
     }
 }
 
