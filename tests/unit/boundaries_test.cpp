@@ -117,7 +117,7 @@ TEST(PrefsShowingLimits, RightEdgeJustAtTheScreenWidth) {
     around.planetWidthPixels = 300;  // (1000 + 300) * 15 + 200 = 19700 twips
     around.screenWidthTwips = 1920 * 15;
     around.monitors = {{0, 0, 1920, 1080}};
-    around.primaryWorkArea = {0, 0, 1920, 1080};
+    around.workAreas = {{0, 0, 1920, 1080}};
     const struct {
         double width, left;
     } rows[] = {{9099, 0}, {9100, 0}, {9101, 1000 * 15 - (9101 + 200)}};
