@@ -34,15 +34,23 @@ const LayoutRow* rowOf(std::span<const LayoutRow> rows, const Control& c) {
     return nullptr;
 }
 
+// The widest word, measured among the few longest: a note has dozens of
+// words, and measuring each at every load would cost the start its time.
 float widestWord(const Control& c, std::string_view text, const TextMeasure& measure) {
-    float widest = 0;
+    constexpr size_t kCandidates = 3;
+    std::vector<std::string_view> words;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find_first_of(" \r\n", at);
         if (end == std::string_view::npos) end = text.size();
-        if (end > at) widest = std::max(widest, measure.measure(c, text.substr(at, end - at), 0).width);
+        if (end > at) words.push_back(text.substr(at, end - at));
         at = end + 1;
     }
+    std::stable_sort(words.begin(), words.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    if (words.size() > kCandidates) words.resize(kCandidates);
+    float widest = 0;
+    for (std::string_view word : words) widest = std::max(widest, measure.measure(c, word, 0).width);
     return widest;
 }
 
@@ -57,8 +65,12 @@ float widestItem(const ComboBox& list, const TextMeasure& measure) {
 // The width a control's text needs on one line (a label: its widest word).
 float widthNeeded(const Control& c, const TextMeasure& measure) {
     switch (c.Kind()) {
-        case ControlKind::Label:
-            return c.Caption().empty() ? 0 : widestWord(c, c.Caption(), measure) + kSlack;
+        case ControlKind::Label: {
+            if (c.Caption().empty()) return 0;
+            // A caption that fits on one line has no word too wide.
+            const float line = measure.measure(c, c.Caption(), 0).width + kSlack;
+            return line <= c.Width() ? line : widestWord(c, c.Caption(), measure) + kSlack;
+        }
         case ControlKind::CommandButton:
             return measure.measure(c, shownCaption(c.Caption()), 0).width + kButtonPadX;
         case ControlKind::ComboBox:

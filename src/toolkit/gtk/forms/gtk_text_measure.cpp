@@ -25,6 +25,10 @@ int screenTwipsPerPixel() {
     return static_cast<int>(std::lround(1440.0 / dpi));
 }
 
+GtkTextMeasure::~GtkTextMeasure() {
+    if (context_) g_object_unref(context_);
+}
+
 TextExtent GtkTextMeasure::measure(const Control& control, std::string_view text,
                                    float wrapWidth) const {
     GdkScreen* screen = gdk_screen_get_default();
@@ -46,8 +50,12 @@ TextExtent GtkTextMeasure::measure(const Control& control, std::string_view text
     pango_font_description_set_weight(font,
                                       control.FontBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
 
-    PangoContext* context = gdk_pango_context_get_for_screen(screen);
-    PangoLayout* layout = pango_layout_new(context);
+    if (screen != screen_ || !context_) {
+        if (context_) g_object_unref(context_);
+        context_ = gdk_pango_context_get_for_screen(screen);
+        screen_ = screen;
+    }
+    PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     const double twips = screenTwipsPerPixel();
@@ -58,7 +66,6 @@ TextExtent GtkTextMeasure::measure(const Control& control, std::string_view text
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
     g_object_unref(layout);
-    g_object_unref(context);
     pango_font_description_free(font);
     return {static_cast<float>(width * twips), static_cast<float>(height * twips)};
 }
