@@ -50,8 +50,8 @@ void PlanetPrefs::fitLayoutToText() {
         fitTabRow();
         // Under the panels each keeps its place (the tab switch sets the tops)
         // and grows down to its text.
-        for (const char* name : {"btnHelp", "btnSave", "btnCancel", "lblAsterix",
-                                 "chkEnableResizing"}) {
+        for (const char* name :
+             {"btnHelp", "btnSave", "btnCancel", "lblAsterix", "chkEnableResizing"}) {
             tk::Control& c = *Controls().find(name, -1);
             const float laidOut = rowOf(name).height;
             c.Height(std::max(laidOut, tk::textHeightNeeded(c, measure)));
@@ -83,7 +83,8 @@ void PlanetPrefs::fitTabRow() {
     for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
         Button b{Controls().find(tab.buttonFrame, -1), nullptr, &rowOf(tab.buttonFrame), 0};
         for (const auto& c : Controls()) {
-            if (c->Container() == b.frame && c->Kind() == tk::ControlKind::Label) b.caption = c.get();
+            if (c->Container() == b.frame && c->Kind() == tk::ControlKind::Label)
+                b.caption = c.get();
         }
         b.width = b.row->width;
         if (b.caption) {

@@ -156,8 +156,7 @@ TEST_F(PrefsTextRoomTest, NoTextIsCutOrOverprintedAtLargerFonts) {
             for (const auto& c : prefs().Controls()) {
                 if (c->Container() != &frame || c->Kind() != tk::ControlKind::Label) continue;
                 expectTextFits(*c);
-                EXPECT_LE(tk::headlessTextMeasure().measure(*c, c->Caption(), 0).width,
-                          c->Width());
+                EXPECT_LE(tk::headlessTextMeasure().measure(*c, c->Caption(), 0).width, c->Width());
                 EXPECT_LE(c->Top() + c->Height(), frame.Height()) << tab.name;
             }
             EXPECT_GE(frame.Left(), 240);

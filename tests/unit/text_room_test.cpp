@@ -23,11 +23,11 @@ TEST(HeadlessTextMeasure, CharactersAndLinesWrappedAtSpacesAndInsideLongWords) {
         float width, height;
     } cases[] = {
         {"abc", 0, 300, 240},
-        {"aa bb cc", 500, 500, 480},     // "aa bb" fills the line exactly
-        {"aa bb cc", 0, 800, 240},       // one line
-        {"abcdefghij", 400, 400, 720},   // broken between characters
-        {"a\r\nbb", 0, 200, 480},        // its own line breaks
-        {"h\xc3\xa9llo", 0, 500, 240},   // characters, not bytes
+        {"aa bb cc", 500, 500, 480},    // "aa bb" fills the line exactly
+        {"aa bb cc", 0, 800, 240},      // one line
+        {"abcdefghij", 400, 400, 720},  // broken between characters
+        {"a\r\nbb", 0, 200, 480},       // its own line breaks
+        {"h\xc3\xa9llo", 0, 500, 240},  // characters, not bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,7 +42,16 @@ TEST(HeadlessTextMeasure, CharactersAndLinesWrappedAtSpacesAndInsideLongWords) {
 const LayoutRow kRows[] = {
     {K::Frame, "fraPanel", -1, "", 0, 0, 6000, 3000, "Panel"},
     {K::Frame, "fraInner", -1, "fraPanel", 60, 270, 5880, 2600, "", {.border_style = 0}},
-    {K::Label, "lblCaption", -1, "fraInner", 0, 45, 1500, 225, "Widget Locked in:", {.alignment = 1}},
+    {K::Label,
+     "lblCaption",
+     -1,
+     "fraInner",
+     0,
+     45,
+     1500,
+     225,
+     "Widget Locked in:",
+     {.alignment = 1}},
     {K::ComboBox, "cmbList", -1, "fraInner", 1600, 0, 1500, 315, "", {.items = {"up", "down"}}},
     {K::Label, "lblNote", -1, "fraInner", 1600, 420, 3000, 450, "one two three four five six"},
     {K::CheckBox, "chkBox", -1, "fraInner", 1600, 1000, 3000, 300, "Check me"},

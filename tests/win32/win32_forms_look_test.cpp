@@ -133,8 +133,8 @@ TEST_F(Win32FormsLookTest, AResizeByTheUserRepaintsEveryControl) {
     ASSERT_FALSE(GetUpdateRect(handleOf("fraOneButton"), nullptr, FALSE));
     RECT outer{};
     GetWindowRect(top(), &outer);
-    SetWindowPos(top(), nullptr, 0, 0, outer.right - outer.left + 40,
-                 outer.bottom - outer.top + 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(top(), nullptr, 0, 0, outer.right - outer.left + 40, outer.bottom - outer.top + 30,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Before any paint: the frame beside the one that moved waits for one too.
     EXPECT_TRUE(GetUpdateRect(handleOf("fraOneButton"), nullptr, FALSE));
     EXPECT_TRUE(GetUpdateRect(handleOf("fraAbout"), nullptr, FALSE));

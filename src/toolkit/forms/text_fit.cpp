@@ -50,7 +50,8 @@ float widestWord(const Control& c, std::string_view text, const TextMeasure& mea
                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     if (words.size() > kCandidates) words.resize(kCandidates);
     float widest = 0;
-    for (std::string_view word : words) widest = std::max(widest, measure.measure(c, word, 0).width);
+    for (std::string_view word : words)
+        widest = std::max(widest, measure.measure(c, word, 0).width);
     return widest;
 }
 
@@ -159,14 +160,16 @@ float fitToText(Window& window, const Control& container, std::span<const Layout
         k->left += pushed;
         const float grow = widthNeeded(*k->control, measure) - k->row->width;
         if (grow <= 0) continue;
-        const int alignment =
-            k->control->Kind() == ControlKind::Label ? static_cast<Label*>(k->control)->Alignment() : 0;
+        const int alignment = k->control->Kind() == ControlKind::Label
+                                  ? static_cast<Label*>(k->control)->Alignment()
+                                  : 0;
         if (alignment == 1) {
             const float by = std::min(grow, std::max(roomLeft, 0.0f));
             k->left -= by;
             k->width += by;
         } else if (alignment == 2) {
-            const float side = std::min({grow / 2, std::max(roomLeft, 0.0f), std::max(roomRight, 0.0f)});
+            const float side =
+                std::min({grow / 2, std::max(roomLeft, 0.0f), std::max(roomRight, 0.0f)});
             k->left -= side;
             k->width += 2 * side;
         } else {
@@ -178,7 +181,8 @@ float fitToText(Window& window, const Control& container, std::span<const Layout
     for (Placed& k : kids) {
         k.control->Move(k.left, k.row->top, k.width, k.row->height);
         float need = 0;
-        if (k.control->Kind() == ControlKind::Frame || k.control->Kind() == ControlKind::PictureBox) {
+        if (k.control->Kind() == ControlKind::Frame ||
+            k.control->Kind() == ControlKind::PictureBox) {
             need = k.row->height + fitToText(window, *k.control, rows, measure);
         } else {
             need = textHeightNeeded(*k.control, measure);
@@ -190,9 +194,8 @@ float fitToText(Window& window, const Control& container, std::span<const Layout
     if (container.Kind() == ControlKind::Frame && !container.Caption().empty()) {
         float first = kids.front().row->top;
         for (const Placed& k : kids) first = std::min(first, k.row->top);
-        under_caption =
-            std::max(0.0f, measure.measure(container, shownCaption(container.Caption()), 0).height -
-                               first);
+        under_caption = std::max(
+            0.0f, measure.measure(container, shownCaption(container.Caption()), 0).height - first);
     }
     std::vector<Placed*> byTop;
     for (Placed& k : kids) byTop.push_back(&k);

@@ -45,8 +45,8 @@ TextExtent GtkTextMeasure::measure(const Control& control, std::string_view text
     if (!(points >= kMinFont)) points = kMinFont;
     if (points > kMaxFont) points = kMaxFont;
     pango_font_description_set_size(font, static_cast<gint>(std::lround(points * PANGO_SCALE)));
-    pango_font_description_set_style(font,
-                                     control.FontItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(
+        font, control.FontItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_weight(font,
                                       control.FontBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
 

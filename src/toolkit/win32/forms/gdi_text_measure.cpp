@@ -35,11 +35,11 @@ TextExtent GdiTextMeasure::measure(const Control& control, std::string_view text
     if (face.empty()) face = messageFace();
     if (face.size() > LF_FACESIZE - 1) face.resize(LF_FACESIZE - 1);
     const double points = drawableFontSize(control.FontSize() > 0 ? control.FontSize() : 8);
-    HFONT font = CreateFontW(-static_cast<int>(std::lround(points * dpi / 72.0)), 0, 0, 0,
-                             control.FontBold() ? FW_BOLD : FW_NORMAL,
-                             control.FontItalic() ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    HFONT font =
+        CreateFontW(-static_cast<int>(std::lround(points * dpi / 72.0)), 0, 0, 0,
+                    control.FontBold() ? FW_BOLD : FW_NORMAL, control.FontItalic() ? TRUE : FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     HGDIOBJ was = SelectObject(screen, font);
     const double twips = 1440.0 / dpi;
     std::wstring wide = platform::toWide(text);
