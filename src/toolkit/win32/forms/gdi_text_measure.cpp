@@ -44,8 +44,10 @@ TextExtent GdiTextMeasure::measure(const Control& control, std::string_view text
     const double twips = 1440.0 / dpi;
     std::wstring wide = platform::toWide(text);
     RECT box{0, 0, wrapWidth > 0 ? static_cast<LONG>(wrapWidth / twips) : 0, 0};
-    UINT flags = DT_CALCRECT | DT_NOPREFIX;
-    flags |= wrapWidth > 0 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE;
+    // As a STATIC label draws: "&" marks an access key there ("&&" shows one).
+    UINT flags = DT_CALCRECT | DT_EXPANDTABS;
+    if (control.Kind() != ControlKind::Label) flags |= DT_NOPREFIX;
+    flags |= wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE;
     if (wide.empty()) wide = L" ";
     DrawTextW(screen, wide.c_str(), static_cast<int>(wide.size()), &box, flags);
     SelectObject(screen, was);
