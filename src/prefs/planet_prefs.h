@@ -174,6 +174,8 @@ class PlanetPrefs : public tk::Window {
     std::map<std::string, float, std::less<>> panel_growth_;
     // How much taller than laid out the note under the panels is.
     float note_growth_ = 0;
+    // A tab switch has placed the buttons under its panel.
+    bool panel_placed_ = false;
     float saved_form_width_ = 0;
     float saved_form_height_ = 0;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};

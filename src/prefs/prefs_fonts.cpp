@@ -50,7 +50,8 @@ std::uint32_t fontColourSetting(const std::string& value) {
 }
 
 float fontSizeSetting(const std::string& value) {
-    const double number = std::round(text::leadingNumber(value));
+    // Halves to the even neighbour, as the classic rounding does.
+    const double number = std::nearbyint(text::leadingNumber(value));
     // Not a number, 0 or less, or far beyond any font (an overflow on the
     // classic reading): no size at all, so no box comes back at every start.
     if (!(number >= kMinFont && number <= kMaxFont)) return 0;

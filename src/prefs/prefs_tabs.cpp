@@ -148,6 +148,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const prefs::PrefsTab& tab) {
 }
 
 void PlanetPrefs::placeUnderPanel(const tk::Control& panel) {
+    panel_placed_ = true;
     auto& save = control<tk::CommandButton>("btnSave");
     auto& help = control<tk::CommandButton>("btnHelp");
     save.Top(panel.Top() + panel.Height() + kButtonGap);

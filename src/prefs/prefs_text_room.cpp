@@ -57,9 +57,9 @@ void PlanetPrefs::fitLayoutToText() {
             c.Height(std::max(laidOut, tk::textHeightNeeded(c, measure)));
             if (std::string_view(name) == "lblAsterix") note_growth_ = c.Height() - laidOut;
         }
-        // A font chosen with the window open: the shown tab's height follows.
-        // The load leaves that to its tab switch.
-        if (loading_) return;
+        // Once a tab has placed the buttons, its height follows (a font chosen
+        // with the window open); before, the load's tab switch does it.
+        if (!panel_placed_) return;
         for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
             const tk::Frame& panel = control<tk::Frame>(tab.panel);
             if (panel.Visible()) placeUnderPanel(panel);

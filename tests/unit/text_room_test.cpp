@@ -10,8 +10,9 @@ namespace {
 
 using K = ControlKind;
 
-// The headless stand-in: half an em per character, 1.2 em per line (an em
-// is the point size × 20 twips); 10 pt gives 100 twips a character, 240 a line.
+// The headless stand-in: half an em per character (a quarter for a stop or a
+// thin letter), 1.2 em per line (an em is the point size × 20 twips); 10 pt
+// gives 100 twips a character, 240 a line.
 TEST(HeadlessTextMeasure, CharactersAndLinesWrappedAtSpacesAndInsideLongWords) {
     HeadlessBackend backend;
     Window window("measure", &backend);
@@ -22,12 +23,12 @@ TEST(HeadlessTextMeasure, CharactersAndLinesWrappedAtSpacesAndInsideLongWords) {
         float wrap;
         float width, height;
     } cases[] = {
-        {"abc", 0, 300, 240},
+        {"abc", 0, 300, 240},          {"1.0", 0, 250, 240},
         {"aa bb cc", 500, 500, 480},    // "aa bb" fills the line exactly
         {"aa bb cc", 0, 800, 240},      // one line
-        {"abcdefghij", 400, 400, 720},  // broken between characters
+        {"abcdefghjk", 400, 400, 720},  // broken between characters
         {"a\r\nbb", 0, 200, 480},       // its own line breaks
-        {"h\xc3\xa9llo", 0, 500, 240},  // characters, not bytes
+        {"h\xc3\xa9mmo", 0, 500, 240},  // characters, not bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -107,8 +108,8 @@ TEST_F(TextRoom, LargerTextGrowsItsControlAndMovesWhatLiesBelowOrBeside) {
     expectAt("lblNote", 1600, 420 + 351, 3000, 576);
     expectAt("chkBox", 1600, 1000 + 477, 3000, 288 + 60);
     // "12345" is wider than its label: it widens and pushes its neighbour.
-    expectAt("lblTiny", 1100, 1400 + 525, 615, 288);
-    expectAt("lblAfter", 1550 + 165, 1400 + 525, 600, 288);
+    expectAt("lblTiny", 1100, 1400 + 525, 600, 288);
+    expectAt("lblAfter", 1550 + 150, 1400 + 525, 600, 288);
     // A group moves as one and grows by what it holds.
     expectAt("fraGroup", 0, 1800 + 588, 5880, 700 + 63);
     expectAt("lblDeep", 1100, 45, 3000, 288);

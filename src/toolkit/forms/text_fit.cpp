@@ -69,8 +69,8 @@ float widthNeeded(const Control& c, const TextMeasure& measure) {
         case ControlKind::Label: {
             if (c.Caption().empty()) return 0;
             // A caption that fits on one line has no word too wide.
-            const float line = measure.measure(c, c.Caption(), 0).width + kSlack;
-            return line <= c.Width() ? line : widestWord(c, c.Caption(), measure) + kSlack;
+            const float line = measure.measure(c, c.Caption(), 0).width;
+            return line <= c.Width() ? line : widestWord(c, c.Caption(), measure);
         }
         case ControlKind::CommandButton:
             return measure.measure(c, shownCaption(c.Caption()), 0).width + kButtonPadX;

@@ -11,11 +11,15 @@ namespace tk {
 
 namespace {
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
+// Characters, not bytes: UTF-8 continuation bytes do not count. Stops and
+// thin letters count half, as in a proportional font.
 float characters(std::string_view text) {
-    return static_cast<float>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    float count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        count += std::string_view(".,:;'!|il").find(c) == std::string_view::npos ? 1.0f : 0.5f;
+    }
+    return count;
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class TextMeasure {
                                float wrapWidth) const = 0;
 };
 
-// A measure without fonts, for the headless driver: every character is half
-// an em wide and a line is 1.2 em high (an em being the point size × 20 twips).
+// A measure without fonts, for the headless driver: a character is half an
+// em wide (a stop or a thin letter, one of ".,:;'!|il", a quarter) and a line
+// is 1.2 em high (an em being the point size × 20 twips).
 class HeadlessTextMeasure final : public TextMeasure {
   public:
     TextExtent measure(const Control& control, std::string_view text,
