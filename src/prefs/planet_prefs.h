@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,11 @@ class PlanetPrefs : public tk::Window {
     void showLastTab();
     void picButtonMouseUpEvent(const prefs::PrefsTab& tab);
     void clearBorderStyle();
+    // The layout grown to the text in the window's present font (prefs_text_room.cpp):
+    // panels and the window taller where text needs more room, the tab row
+    // spread where a caption is wider than its button. Today's layout where
+    // everything fits. Nothing while corner resizing scales the window.
+    void fitLayoutToText();
 
     // About panel.
     void loadPrefsAboutText();
@@ -137,6 +143,11 @@ class PlanetPrefs : public tk::Window {
     void setIconImages(const char* shade);
     void menuCaption(const char* item, const char* caption);
     void setResizeRule();
+    // Buttons and note under the shown panel, and the window's height for it.
+    void placeUnderPanel(const tk::Control& panel);
+    void fitTabRow();
+    // How much taller than laid out each panel is for its text.
+    float panelGrowth(const char* panel) const;
 
     // One control's place and font when corner resizing was switched on.
     struct SizeRecord {
@@ -160,6 +171,11 @@ class PlanetPrefs : public tk::Window {
     std::unique_ptr<tk::Timer> theme_timer_;
     std::unique_ptr<tk::Timer> tab_write_timer_;
     std::vector<SizeRecord> saved_sizes_;
+    std::map<std::string, float, std::less<>> panel_growth_;
+    // How much taller than laid out the note under the panels is.
+    float note_growth_ = 0;
+    // A tab switch has placed the buttons under its panel.
+    bool panel_placed_ = false;
     float saved_form_width_ = 0;
     float saved_form_height_ = 0;
     tk::MenuItem menu_{"prefsMnuPopmenu", "The main menu"};

@@ -25,6 +25,8 @@ void PlanetPrefs::loadPrefsAboutText() {
         control<tk::Label>("lblMajorVersion").Caption(std::to_string(KELVARA_VERSION_MAJOR));
         control<tk::Label>("lblMinorVersion").Caption(std::to_string(KELVARA_VERSION_MINOR));
         control<tk::Label>("lblRevisionNum").Caption(std::to_string(KELVARA_VERSION_REVISION));
+        // The numbers came after the layout made room for the window's font.
+        fitLayoutToText();
         LoadFileToTB(
             control<tk::TextBox>("txtAboutText"),
             platform::resolveCaseInsensitive(platform::appFolder() + "/resources/txt/about.txt"),

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "prefs/prefs_fonts.h"
 #include "settings/settings_keys.h"
 #include "text/numbers.h"
 #include "toolkit/forms/forms.h"
@@ -36,7 +37,7 @@ constexpr ControlBinding kBindings[] = {
     {"txtPortraitHoffset",       &S::portraitHoffset,       F::Text},
     {"txtPortraitYoffset",       &S::portraitYoffset,       F::Text},
     {"txtPrefsFont",             &S::prefsFont,             F::Text},
-    {"txtPrefsFontSize",         &S::prefsFontSize,         F::Text},
+    {"txtPrefsFontSize",         &S::prefsFontSize,         F::FontSize},
     {"cmbWindowLevel",           &S::windowLevel,           F::List},
     {"chkPreventDragging",       &S::preventDragging,       F::Check},
     {"sliOpacity",               &S::opacity,               F::Slider},
@@ -97,6 +98,9 @@ void loadControl(const tk::Window& window, const ControlBinding& binding) {
         case F::EditorPath:
             window.control<tk::TextBox>(binding.control).Text(setting);
             break;
+        case F::FontSize:
+            window.control<tk::TextBox>(binding.control).Text(fontSizeShown(setting));
+            break;
     }
 }
 
@@ -121,6 +125,7 @@ std::optional<std::string> controlText(const tk::Window& window, const ControlBi
         case F::Slider:
             return std::to_string(window.control<tk::Slider>(binding.control).Value());
         case F::Text:
+        case F::FontSize:
             return window.control<tk::TextBox>(binding.control).Text();
         case F::EditorPath: {
             const std::string& text = window.control<tk::TextBox>(binding.control).Text();

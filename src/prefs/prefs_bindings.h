@@ -19,6 +19,7 @@ enum class ValueForm {
     List,       // list position, "-1" for none
     Slider,     // slider value
     Text,       // text box text
+    FontSize,   // text, a stored text that is no font size shown as the default
     EditorPath  // text, except the "Debug OFF" hint, which is never a path
 };
 

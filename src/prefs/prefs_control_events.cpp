@@ -12,6 +12,7 @@
 #include "settings/profile.h"
 #include "text/numbers.h"
 #include "text/vb_error.h"
+#include "ui/tooltips.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
 
@@ -153,9 +154,11 @@ void PlanetPrefs::chkShowTaskbar_Click() {
 void PlanetPrefs::chkEnableBalloonTooltips_Click() {
     platform::guarded("chkEnableBalloonTooltips_Click", kUnit, [this] {
         enableSave();
-        // The balloons read the setting on every mouse move.
+        // The balloons read the setting on every mouse move; switched off, the
+        // balloon already built goes too, or it would show until the window closes.
         state().enableBalloonTooltips =
             onOff(control<tk::CheckBox>("chkEnableBalloonTooltips").Value());
+        if (state().enableBalloonTooltips != "1") DestroyToolTip();
     });
 }
 

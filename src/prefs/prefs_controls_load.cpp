@@ -8,7 +8,6 @@
 #include "prefs/prefs_fonts.h"
 #include "settings/module_state.h"
 #include "settings/settings_keys.h"
-#include "text/numbers.h"
 
 namespace kelvara {
 
@@ -104,9 +103,11 @@ void PlanetPrefs::adjustPrefsControls() {
     platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {
         at = 7;
         if (s.prefsFont.empty()) return;
-        changeFormFont(*this, s.prefsFont, text::roundToInt16(text::leadingNumber(s.prefsFontSize)),
+        changeFormFont(*this, s.prefsFont, fontSizeSetting(s.prefsFontSize),
                        fontItalicSetting(s.prefsFontItalics), fontColourSetting(s.prefsFontColour));
     });
+    // The layout makes room for the text in the font the window now has.
+    fitLayoutToText();
     load(8, {"txtPrefsFont", "txtPrefsFontSize"});
     load(9, {"cmbAspectHidden", "cmbWidgetPosition"});
     platform::guardedWithLine("adjustPrefsControls", kUnit, [&](int& at) {

@@ -13,6 +13,7 @@
 #include "prefs/planet_prefs.h"
 #include "settings/module_state.h"
 #include "settings/profile.h"
+#include "settings/settings_keys.h"
 #include "text/numbers.h"
 #include "text/vb_error.h"
 
@@ -46,6 +47,23 @@ bool fontItalicSetting(const std::string& value) {
 
 std::uint32_t fontColourSetting(const std::string& value) {
     return static_cast<std::uint32_t>(text::roundToInt32(text::leadingNumber(value)));
+}
+
+float fontSizeSetting(const std::string& value) {
+    // Halves to the even neighbour, as the classic rounding does.
+    const double number = std::nearbyint(text::leadingNumber(value));
+    // Not a number, 0 or less, or far beyond any font (an overflow on the
+    // classic reading): no size at all, so no box comes back at every start.
+    if (!(number >= kMinFont && number <= kMaxFont)) return 0;
+    return static_cast<float>(number);
+}
+
+std::string fontSizeShown(const std::string& value) {
+    if (const float size = fontSizeSetting(value); size > 0) {
+        return std::to_string(static_cast<int>(size));
+    }
+    const SettingKey* key = settingKeyOf(&ModuleState::prefsFontSize);
+    return key ? key->default_value : "8";
 }
 
 std::int32_t fMulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -137,7 +155,7 @@ void PlanetPrefs::btnPrefsFont_Click() {
         ModuleState& s = state();
         control<tk::CommandButton>("btnSave").Enabled(true);
         std::string face = s.prefsFont;
-        float size = text::roundToInt16(text::leadingNumber(s.prefsFontSize));
+        float size = fontSizeSetting(s.prefsFontSize);
         bool italic = fontItalicSetting(s.prefsFontItalics);
         const std::uint32_t storedColour = fontColourSetting(s.prefsFontColour);
         std::uint32_t colour = storedColour;
@@ -147,6 +165,7 @@ void PlanetPrefs::btnPrefsFont_Click() {
         changeFont(*this, true, face, size, weight, colour, italic, underline, chosen);
         // Cancel leaves the settings and the file as they are.
         if (!chosen) return;
+        fitLayoutToText();
 
         const std::string sizeText = std::to_string(static_cast<int>(size));
         s.prefsFont = face;

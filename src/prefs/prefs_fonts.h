@@ -24,6 +24,12 @@ struct FontRecord {
 bool fontItalicSetting(const std::string& value);
 // The one reading of prefsFontColour: its leading decimal number.
 std::uint32_t fontColourSetting(const std::string& value);
+// The one reading of prefsFontSize: its leading number rounded to whole points,
+// or 0 (the layout's size stays) when that is no size the program renders.
+float fontSizeSetting(const std::string& value);
+// The text the Font Size box shows for a stored size: that size in whole
+// points, else the default size the window is then shown in.
+std::string fontSizeShown(const std::string& value);
 
 // The face the dialog always offers.
 inline constexpr const char* kDialogFace = "Centurion Light SF";

@@ -69,7 +69,8 @@ void PlanetPrefs::setframeHeights() {
             return;
         }
         for (const prefs::PrefsTab& tab : prefs::prefsTabs()) {
-            control<tk::Frame>(tab.panel).Height(static_cast<float>(tab.panelHeight));
+            control<tk::Frame>(tab.panel).Height(static_cast<float>(tab.panelHeight) +
+                                                 panelGrowth(tab.panel));
         }
     });
 }
@@ -138,25 +139,39 @@ void PlanetPrefs::picButtonMouseUpEvent(const prefs::PrefsTab& tab) {
         panel.Visible(true);
         control<tk::Frame>(tab.buttonFrame).BorderStyle(1);
         save.Top(panel.Top() + panel.Height() + kButtonGap);
-        cancel.Top(save.Top());
-        help.Top(save.Top());
         for (tk::Control* button : {&save, &cancel, &help}) button->Visible(true);
-        control<tk::Label>("lblAsterix").Top(save.Top());
-        control<tk::CheckBox>("chkEnableResizing").Top(save.Top());
-
-        // The window manager draws the frame, so both metrics are 0 here;
-        // the arithmetic stays for backends that report a frame.
-        const double border = std::round((Width() - ScaleWidth()) / 2);
-        const double caption = std::round(Height() - ScaleHeight() - border);
-        if (!corner_resizing_) {
-            fixed_form_height_ =
-                text::roundToInt32(border + help.Top() + help.Height() + caption + kBottomMargin);
-            Height(static_cast<float>(fixed_form_height_));
-        }
+        placeUnderPanel(panel);
         const bool about = std::string_view(tab.name) == "about";
         control<tk::Label>("lblAsterix").Visible(!about);
         control<tk::CheckBox>("chkEnableResizing").Visible(about);
     });
+}
+
+void PlanetPrefs::placeUnderPanel(const tk::Control& panel) {
+    panel_placed_ = true;
+    auto& save = control<tk::CommandButton>("btnSave");
+    auto& help = control<tk::CommandButton>("btnHelp");
+    save.Top(panel.Top() + panel.Height() + kButtonGap);
+    control<tk::CommandButton>("btnCancel").Top(save.Top());
+    help.Top(save.Top());
+    control<tk::Label>("lblAsterix").Top(save.Top());
+    control<tk::CheckBox>("chkEnableResizing").Top(save.Top());
+
+    // The window manager draws the frame, so both metrics are 0 here;
+    // the arithmetic stays for backends that report a frame.
+    const double border = std::round((Width() - ScaleWidth()) / 2);
+    const double caption = std::round(Height() - ScaleHeight() - border);
+    if (!corner_resizing_) {
+        // A note taller than laid out for a larger font takes the window down with it.
+        fixed_form_height_ = text::roundToInt32(border + help.Top() + help.Height() + caption +
+                                                kBottomMargin + note_growth_);
+        Height(static_cast<float>(fixed_form_height_));
+    }
+}
+
+float PlanetPrefs::panelGrowth(const char* panel) const {
+    const auto found = panel_growth_.find(std::string_view(panel));
+    return found == panel_growth_.end() ? 0 : found->second;
 }
 
 }  // namespace kelvara

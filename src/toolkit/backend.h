@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/form_peer.h"
+#include "toolkit/forms/text_measure.h"
 #include "toolkit/geometry.h"
 #include "toolkit/timer.h"
 #include "toolkit/tooltip.h"
@@ -30,6 +31,9 @@ class Backend : public TimerHost, public TooltipHost {
     virtual void quitLoop() = 0;
     // The display list, the first entry being the primary display.
     virtual std::vector<Rect> displays() const = 0;
+    // Text in a forms control's font as this driver shows it (the headless
+    // driver's stand-in without fonts unless a driver measures).
+    virtual const TextMeasure& textMeasure() const { return headlessTextMeasure(); }
 };
 
 }  // namespace tk

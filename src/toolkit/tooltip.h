@@ -22,7 +22,7 @@ struct TooltipLook {
     long backColour = -1;
     bool centred = false;  // hangs from the middle of the tool, not at the pointer
     bool balloon = false;
-    std::string fontName = "Sans";
+    std::string fontName;  // "" = the desktop's tooltip font
     double fontSize = 9;
     bool operator==(const TooltipLook&) const = default;
 };

@@ -233,7 +233,9 @@ void prefsPointerOver(const tk::Control* control) {
 
 void showPrefsBalloon(const tk::Control& control) {
     const BalloonHelp* help = balloonHelpFor(control.Name());
-    if (!help || state().*help->setting != "1") return;
+    // "Enable Balloon Tooltips on all Controls" switches every balloon off,
+    // also those that enableTooltips governs.
+    if (!help || state().*help->setting != "1" || state().enableBalloonTooltips != "1") return;
     CreateToolTip(control.hWnd(), platform::desktopText(help->text), kInformationIcon,
                   platform::desktopText(help->title), -1, -1, false, true, kWrapLength,
                   kInitialDelayMs, kVisibleTimeMs);

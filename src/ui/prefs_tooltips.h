@@ -25,7 +25,7 @@ const BalloonHelp* balloonHelpFor(std::string_view control);
 // enableTooltips is "1", else empty. Controls outside the table keep theirs.
 void setPrefsTooltips(tk::Window& prefs);
 // A mouse move over a control with balloon help: its balloon when the setting
-// that governs it is "1".
+// that governs it is "1" and balloon tooltips are on.
 void showPrefsBalloon(const tk::Control& control);
 // The pointer moved over a control of the preferences window (nullptr: the
 // window's background). One tip at a time: a balloon goes when the pointer

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/error_box.h"
+#include "prefs/prefs_fonts.h"
 #include "settings/module_state.h"
-#include "text/numbers.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/tooltip.h"
 #include "ui/tooltip_text.h"
@@ -46,7 +46,10 @@ void setMainTooltips() {
 void ChangeToolTipWidgetDefaultSettings(tk::WidgetBase& widget) {
     platform::guarded("ChangeToolTipWidgetDefaultSettings", kModule1, [&] {
         widget.FontName(state().prefsFont);
-        widget.FontSize(text::singleFromText(state().prefsFontSize));
+        // A size that is no font (hand-edited) leaves the tooltip's own size.
+        if (const float size = fontSizeSetting(state().prefsFontSize); size > 0) {
+            widget.FontSize(size);
+        }
     });
 }
 

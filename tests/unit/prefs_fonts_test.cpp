@@ -165,5 +165,50 @@ TEST_F(FontTest, NoKeysAreWrittenWithoutASettingsFile) {
     EXPECT_EQ(fileText(), "");
 }
 
+// A stored size that is no font size: no error box at load or from the
+// planet's tooltip, the window keeps its layout size, the Font Size box shows
+// the default and Save writes that, as it writes what every other box shows.
+TEST_F(FontTest, AStoredSizeThatIsNoFontSizeIsShownAndSavedAsTheDefault) {
+    const struct {
+        std::string stored;
+        const char* shown;
+        float labels;  // the window's text size
+    } cases[] = {
+        {"abc", "8", 8},
+        {std::string(600, '7'), "8", 8},
+        {std::string(600, 'x'), "8", 8},
+        {"\x01\x02\xfe\xff", "8", 8},
+        {"99999", "8", 8},
+        {"-3", "8", 8},
+        {"12", "12", 12},
+        {"10.6", "11", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 12));
+        startWith({{"prefsFont", "DejaVu Sans"}, {"prefsFontSize", c.stored.c_str()}});
+        EXPECT_EQ(prompts(), std::vector<std::string>{});
+        EXPECT_EQ(static_cast<tk::TextBox&>(ctl("txtPrefsFontSize")).Text(), c.shown);
+        EXPECT_FLOAT_EQ(ctl("lblAsterix").FontSize(), c.labels);
+        static_cast<tk::CommandButton&>(ctl("btnSave")).dispatchClick();
+        EXPECT_EQ(ini("prefsFontSize"), c.shown);
+        EXPECT_EQ(prompts(), std::vector<std::string>{});
+        // The next start has nothing to complain about either.
+        unloadAllForms(false);
+        start();
+        EXPECT_EQ(prompts(), std::vector<std::string>{});
+        unloadAllForms(false);
+    }
+}
+
+// The Font button reads the stored size the same way: no overflow box, the
+// dialog opens without a size.
+TEST_F(FontTest, TheFontButtonOpensWithoutABoxForASizeThatIsNoFontSize) {
+    startWith({{"prefsFont", "DejaVu Sans"}, {"prefsFontSize", "99999"}});
+    clickFont();
+    EXPECT_EQ(prompts(), std::vector<std::string>{});
+    ASSERT_EQ(look.fonts.offered.size(), 1u);
+    EXPECT_EQ(look.fonts.offered[0].pointTenths, 0);
+}
+
 }  // namespace
 }  // namespace kelvara

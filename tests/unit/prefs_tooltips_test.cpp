@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/module1.h"
 #include "prefs/planet_prefs.h"
@@ -103,13 +105,24 @@ class PrefsTooltipsTest : public ProgramTest {
 TEST_F(PrefsTooltipsTest, EachBalloonFollowsItsOwnSettingWithItsOwnTexts) {
     for (const Balloon& b : kBalloons) {
         SCOPED_TRACE(b.control);
-        // Only the other setting on: nothing; only its own: the balloon.
-        for (const bool own : {false, true}) {
-            const bool balloons = own == b.byBalloonSetting;
-            startWith(balloons ? "0" : "1", balloons ? "1" : "0");
+        // Only the other setting on: nothing; its own on: the balloon. Balloon
+        // tooltips switched off stop every balloon, also those enableTooltips
+        // governs.
+        struct Settings {
+            const char* tooltips;
+            const char* balloons;
+            bool shown;
+        };
+        const std::vector<Settings> settings =
+            b.byBalloonSetting
+                ? std::vector<Settings>{{"1", "0", false}, {"0", "1", true}}
+                : std::vector<Settings>{{"0", "1", false}, {"1", "0", false}, {"1", "1", true}};
+        for (const Settings& on : settings) {
+            SCOPED_TRACE(std::string(on.tooltips) + on.balloons);
+            startWith(on.tooltips, on.balloons);
             DestroyToolTip();
             const tk::TooltipWindow* tip = hover(b.control);
-            ASSERT_EQ(tip != nullptr, own);
+            ASSERT_EQ(tip != nullptr, on.shown);
             if (tip) {
                 EXPECT_EQ(tip->tool(), ctl(b.control).hWnd());
                 EXPECT_NE(tip->tool(), 0);
@@ -146,6 +159,22 @@ TEST_F(PrefsTooltipsTest, SettingIsReadOnEveryMove) {
     EXPECT_EQ(hover("fraGeneral"), nullptr);
     state().enableBalloonTooltips = "1";  // its check box sets it in memory at once
     EXPECT_NE(hover("fraGeneral"), nullptr);
+}
+
+// The box is marked as acting at once: unticking it takes away the balloon
+// already built (the Config panel's, where the box is) and every other.
+TEST_F(PrefsTooltipsTest, BalloonTooltipsSwitchedOffStopTheBalloonAlreadyShown) {
+    startWith("1", "1");
+    ASSERT_NE(hover("fraConfigInner"), nullptr);
+    auto& box = planetPrefs().control<tk::CheckBox>("chkEnableBalloonTooltips");
+    box.Value(0);
+    EXPECT_EQ(state().enableBalloonTooltips, "0");
+    EXPECT_EQ(currentToolTip(), nullptr);
+    for (const char* panel : {"fraConfigInner", "fraConfig", "fraGeneral", "fraSounds"}) {
+        EXPECT_EQ(hover(panel), nullptr) << panel;
+    }
+    box.Value(1);
+    EXPECT_NE(hover("fraConfigInner"), nullptr);
 }
 
 TEST_F(PrefsTooltipsTest, MovesOverOneFrameBuildOneWindowTheNextFrameAnother) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "settings/module_state.h"
 #include "support/program_fixture.h"
 #include "text/numbers.h"
 #include "text/vb_error.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/tooltip.h"
+#include "toolkit/widget_base.h"
 #include "ui/tooltips.h"
 #include "widget/cf_main.h"
 #include "widget/cw_planet.h"
@@ -136,16 +141,23 @@ TEST_F(TooltipsTest, PlanetTooltipFollowsTheSettingAndThePreferencesFont) {
     EXPECT_EQ(shared.window(), nullptr);
 }
 
-TEST_F(TooltipsTest, BadFontSizeIsReportedAfterTheTextIsSet) {
+// A stored size that is no font size ("big", 99999) would give its box at
+// every start: the tooltip keeps its own size instead, and a size takes.
+TEST_F(TooltipsTest, AFontSizeThatIsNoSizeLeavesTheTooltipsSizeWithoutABox) {
     state().enableTooltips = "1";
     planetWidget().Widget().ToolTip("");
-    state().prefsFontSize = "big";
+    tk::WidgetBase& font = tk::Cairo().ToolTip().Widget();
+    state().prefsFontSize = "11";
     setMainTooltips();
-    EXPECT_EQ(planetWidget().Widget().ToolTip(), "Use CTRL+mouse scrollwheel up/down to resize.");
-    ASSERT_FALSE(prompts().empty());
-    EXPECT_EQ(prompts().back(),
-              "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module "
-              "Module1");
+    EXPECT_FLOAT_EQ(font.FontSize(), 11);
+    for (const char* bad : {"big", "99999", "-2"}) {
+        state().prefsFontSize = bad;
+        setMainTooltips();
+        EXPECT_EQ(planetWidget().Widget().ToolTip(),
+                  "Use CTRL+mouse scrollwheel up/down to resize.");
+        EXPECT_FLOAT_EQ(font.FontSize(), 11) << bad;
+    }
+    EXPECT_EQ(prompts(), std::vector<std::string>{});
 }
 
 TEST(TooltipFontSize, DrawingLibrariesSeeOneToTwoHundredPoints) {

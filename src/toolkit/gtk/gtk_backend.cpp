@@ -34,13 +34,7 @@ std::unique_ptr<TooltipPeer> GtkBackend::createTooltipPeer(TooltipWindow& tip) {
 }
 
 std::unique_ptr<WindowPeer> GtkBackend::createWindowPeer(Window& window) {
-    // Twips per pixel as the program measures it: 1440 / the screen's dpi.
-    double dpi = 96;
-    if (GdkScreen* screen = gdk_screen_get_default()) {
-        const double resolution = gdk_screen_get_resolution(screen);
-        if (resolution > 0) dpi = std::lround(resolution);
-    }
-    return std::make_unique<GtkWindowPeer>(window, static_cast<int>(std::lround(1440.0 / dpi)));
+    return std::make_unique<GtkWindowPeer>(window, gtk::screenTwipsPerPixel());
 }
 
 bool GtkBackend::loopRunning() const {

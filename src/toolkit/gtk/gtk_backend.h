@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/gtk/forms/gtk_text_measure.h"
 #include "toolkit/gtk/glib_timers.h"
 #include "toolkit/gtk/menu_popup.h"
 
@@ -23,6 +24,7 @@ class GtkBackend : public Backend {
     void quitLoop() override;
     std::vector<Rect> displays() const override;
     std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
+    const TextMeasure& textMeasure() const override { return measure_; }
 
     void timerChanged(Timer& timer) override { timers_.changed(timer); }
     void timerDestroyed(Timer& timer) override { timers_.destroyed(timer); }
@@ -33,6 +35,7 @@ class GtkBackend : public Backend {
     bool layer_shell_;
     gtk::GlibTimers timers_;
     gtk::MenuPopup menu_;
+    gtk::GtkTextMeasure measure_;
 };
 
 }  // namespace tk

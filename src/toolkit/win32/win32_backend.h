@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/win32/forms/gdi_text_measure.h"
 #include "toolkit/win32/menu_popup.h"
 #include "toolkit/win32/win32_timers.h"
 #include "toolkit/win32/windows_api.h"
@@ -27,6 +28,7 @@ class Win32Backend : public Backend {
     void quitLoop() override;
     std::vector<Rect> displays() const override;
     std::unique_ptr<TooltipPeer> createTooltipPeer(TooltipWindow& tip) override;
+    const TextMeasure& textMeasure() const override { return measure_; }
 
     // Windows ends the session: the process may be ended as soon as this returns,
     // so what the end of the loop would do runs here.
@@ -44,6 +46,7 @@ class Win32Backend : public Backend {
     std::unique_ptr<win32::Win32Timers> timers_;
     std::unique_ptr<win32::MenuPopup> menu_;
     bool running_ = false;
+    win32::GdiTextMeasure measure_;
 };
 
 }  // namespace tk

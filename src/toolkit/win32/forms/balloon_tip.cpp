@@ -59,15 +59,26 @@ BalloonTip::BalloonTip(TooltipWindow& tip) : tip_(tip) {
             SendMessageW(window_, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(look.textColour), 0);
         }
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    std::wstring face = platform::toWide(look.fontName);
-    if (face.size() > LF_FACESIZE - 1) face.resize(LF_FACESIZE - 1);
-    const int height = -static_cast<int>(std::lround(drawableFontSize(look.fontSize) * dpi / 72.0));
-    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    if (look.fontName.empty()) {
+        // No font of the program's: the desktop's own message font, as a
+        // native tip has (no Windows has the generic faces other desktops name).
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+            font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+        }
+    } else {
+        HDC screen = GetDC(nullptr);
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+        if (screen) ReleaseDC(nullptr, screen);
+        std::wstring face = platform::toWide(look.fontName);
+        if (face.size() > LF_FACESIZE - 1) face.resize(LF_FACESIZE - 1);
+        const int height =
+            -static_cast<int>(std::lround(drawableFontSize(look.fontSize) * dpi / 72.0));
+        font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    }
     if (font_) SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (tool_)
         SetWindowSubclass(tool_, toolProc, reinterpret_cast<UINT_PTR>(this),

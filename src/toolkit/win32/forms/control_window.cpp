@@ -557,6 +557,8 @@ bool ControlWindow::mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
                 pressed_ = true;
                 SetCapture(hwnd);
             }
+            // A picture that is a push button takes the focus as a button does.
+            if (button == mouse::kLeft && focusablePicture()) SetFocus(hwnd);
             control.dispatchMouseDown(button, shift, x, y);
             return token.expired();
         case WM_LBUTTONDBLCLK:
@@ -583,6 +585,12 @@ bool ControlWindow::mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             if (clicks && inside && button == mouse::kLeft) {
                 control.dispatchClick();
                 if (token.expired()) return true;
+            }
+            // Hidden while pressed (a tab icon shows its pressed copy), the
+            // picture lost the focus to its frame: it takes it back.
+            if (button == mouse::kLeft && focusablePicture() && IsWindowVisible(hwnd) &&
+                GetFocus() != hwnd) {
+                SetFocus(hwnd);
             }
             return false;
         }
@@ -612,6 +620,14 @@ LRESULT CALLBACK ControlWindow::subclassProc(HWND hwnd, UINT message, WPARAM wpa
                 return 0;  // the MouseDown handler shows the window's own menu
             }
             break;
+        case WM_SETFONT:
+        case WM_THEMECHANGED: {
+            // An edit control takes its font's margins on a new font: the
+            // text would run under the cover of its scroll bar.
+            const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+            if (hwnd == self->hwnd_) self->keepTextClear();
+            return result;
+        }
         case WM_NCDESTROY:
             RemoveWindowSubclass(hwnd, subclassProc, 0);
             break;
@@ -680,7 +696,14 @@ void ControlWindow::paintPanel(HWND hwnd, HDC dc) {
             stretch ? int(client.bottom) : MulDiv(picture_->height(), peer_.dpi(), per_inch);
         bitmap_.paint(dc, *picture_, 0, 0, w, h);
     }
-    if (GetFocus() == hwnd) DrawFocusRect(dc, &client);
+    // Only a picture that takes the keyboard shows it; a frame holding the
+    // focus for a moment (its picture hidden while pressed) draws none.
+    if (GetFocus() == hwnd && focusablePicture()) DrawFocusRect(dc, &client);
+}
+
+bool ControlWindow::focusablePicture() const {
+    return isPicture(control_.Kind()) && static_cast<PictureControl&>(control_).TabStop() &&
+           control_.Enabled() && control_.Visible();
 }
 
 }  // namespace tk::win32

@@ -59,6 +59,8 @@ class ControlWindow {
     // Mouse input; true when the message is used up (or the window is gone).
     bool mouse(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     void paintPanel(HWND hwnd, HDC dc);
+    // A picture with TabStop: a push button that takes the focus.
+    bool focusablePicture() const;
     bool plainDrawn() const;
     void applyTheme();
     void applyGeometry();

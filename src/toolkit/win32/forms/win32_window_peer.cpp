@@ -524,6 +524,10 @@ void Win32WindowPeer::userSized(WPARAM kind, int width, int height) {
     if (state == 1) return;
     if (width != px(window_.Width()) || height != px(window_.Height())) {
         window_.dispatchResized(twips(width), twips(height));
+        if (alive.expired()) return;
+        // Controls the resize moved leave their old pixels on frames that paint
+        // no inside of their own: the whole window is painted again.
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
