@@ -61,6 +61,11 @@ bool GtkFormPeer::onEnter(GdkEventCrossing* event) {
     return false;
 }
 
+bool GtkFormPeer::onLeave(GdkEventCrossing*) {
+    placement_->pointerLeft();
+    return false;
+}
+
 bool GtkFormPeer::onScroll(GdkEventScroll* event) {
     int notches = wheel_.add(*event);
     if (notches == 0) return true;
