@@ -63,6 +63,7 @@ remove_output() {
     outer_env as_user swaymsg "[title=\"- $1\$\"] kill" >/dev/null || fail "no outer window for $1"
 }
 fail_details() {
+    ps -u nobody -o pid,args | grep -v grep | grep planet
     echo "--- outer windows"
     outer_env as_user swaymsg -t get_tree | grep '"name"'
     echo "--- inner outputs: $(outputs)"
@@ -80,14 +81,20 @@ planet_box() {
 }
 planet_in() {
     # planet_in X0 X1: a planet box, its corner within X0..X1 of the layout.
-    local box w x
+    local box w h x
     box=$(planet_box) || return 1
-    read -r w _ x _ < <(tr 'x+' '  ' <<<"$box")
-    [ "$w" -gt 20 ] && [ "$w" -lt 400 ] && [ "$x" -ge "$1" ] && [ "$x" -lt "$2" ]
+    read -r w h x _ < <(tr 'x+' '  ' <<<"$box")
+    [ "$w" -gt 20 ] && [ "$w" -lt 400 ] && [ "$h" -lt 400 ] && [ "$x" -ge "$1" ] && [ "$x" -lt "$2" ]
 }
 at_place() { [ "$(planet_box)" = "$1" ]; }
 
 inner_cursor() { as_user swaymsg seat seat0 cursor "$@" >/dev/null || fail "inner cursor $*"; }
+# sway's `cursor set` counts from the corner of the outputs' bounding box.
+layout_x() {
+    as_user swaymsg -t get_outputs -r | tr -d ' \n' | grep -o '"rect":{"x":[-0-9]*' |
+        cut -d: -f3 | sort -n | head -1
+}
+pointer_to() { inner_cursor set $(($1 - $(layout_x))) "$2"; }
 # answers_right_click: a right-click in the middle of the planet opens its
 # menu (more than the planet changes), closed again with Escape-less click away.
 answers_right_click() {
@@ -95,7 +102,7 @@ answers_right_click() {
     box=$(planet_box) || return 1
     read -r w h x y < <(tr 'x+' '  ' <<<"$box")
     cp "$WL_SHOT" "$E2E_DIR/before_menu.png"
-    inner_cursor set $((x + w / 2)) $((y + h / 2))
+    pointer_to $((x + w / 2)) $((y + h / 2))
     inner_cursor press button3
     inner_cursor release button3
     menu_open() {
@@ -105,7 +112,7 @@ answers_right_click() {
     wait_until 10 "the planet's menu" menu_open || return 1
     cp "$WL_SHOT" "$E2E_DIR/menu.png"
     # Closed by a click beside it.
-    inner_cursor set $((x + w + 200)) $((y + h / 2))
+    pointer_to $((x + w + 200)) $((y + h / 2))
     inner_cursor press button1
     inner_cursor release button1
     menu_closed() {
@@ -142,12 +149,19 @@ remove_output WL-2
 wait_until 10 "WL-2 to go" has_outputs "" || fail "WL-2 is still there: $(outputs)"
 sleep 1
 alive "$PLANET_PID" || fail "the planet ended with no output left"
-# An unhide request meanwhile must not lose it.
-spawn unhide.log "$APP" unhide
-wait_until 30 "the unhide copy to end" gone "$SPAWNED" || fail "the unhide copy keeps running"
 since=$(date +%s.%N)
 as_user swaymsg create_output >/dev/null || fail "create_output"
 wait_until 10 "WL-3" has_outputs "WL-3 " || fail "no WL-3: $(outputs)"
+# An unhide request as it comes back does not lose it. (Not sent while no
+# output is left: the second copy maps a window, and sway 1.7 aborts on a
+# window mapped without an output.)
+spawn unhide.log "$APP" unhide
+wait_until 30 "the unhide copy to end" gone "$SPAWNED" || fail "the unhide copy keeps running"
+wait_until 15 "the unhide request served" lacks_key unhide || fail "the unhide request was not served"
+# The nested output keeps the pixels of the second copy's closed surface (its
+# planet at the output's corner) until something is drawn there: a new
+# background repaints it.
+as_user swaymsg "output * bg #$BACKDROP solid_color" >/dev/null
 wait_until 10 "the planet on WL-3" planet_in 1280 2560 ||
     fail "the planet did not come to the added output: $(planet_box)"
 answers_right_click || fail "the planet on the added output does not answer a right-click"

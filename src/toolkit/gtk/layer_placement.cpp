@@ -14,6 +14,7 @@ LayerPlacement::~LayerPlacement() {
     if (display_) {
         g_signal_handler_disconnect(display_, added_handler_);
         g_signal_handler_disconnect(display_, removed_handler_);
+        g_signal_handler_disconnect(screen_, changed_handler_);
     }
     if (rehome_source_) g_source_remove(rehome_source_);
     // The window outlives its placement for a moment (the peer deletes it when idle).
@@ -44,6 +45,11 @@ void LayerPlacement::configure(Gtk::Window& w) {
                                       G_CALLBACK(&LayerPlacement::onMonitorAdded), this);
     removed_handler_ = g_signal_connect(display_, "monitor-removed",
                                         G_CALLBACK(&LayerPlacement::onMonitorRemoved), this);
+    // An output's place on the desktop arrives after the output itself.
+    screen_ = gtk_widget_get_screen(GTK_WIDGET(window_));
+    changed_handler_ = g_signal_connect_swapped(
+        screen_, "monitors-changed",
+        G_CALLBACK(+[](LayerPlacement* self) { self->rehomeWhenIdle(); }), this);
     trace_outputs_ = std::getenv("KELVARA_OUTPUT_TRACE") != nullptr;
     if (trace_outputs_) {
         drawn_handler_ =
@@ -108,9 +114,10 @@ gboolean LayerPlacement::rehome(gpointer self) {
     const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(placement->window_));
     if (mapped && !placement->lost_) {
         // An output came: the place may be on it now.
+        // At once: a surface nothing redraws gets no next frame to wait for.
         if (placement->placed_ && !placement->held_) {
-            const Target t = placement->target_;
-            placement->place(t.x, t.y, t.form_x, t.form_y);
+            placement->pending_ = true;
+            placement->apply();
         }
         return G_SOURCE_REMOVE;
     }
@@ -131,7 +138,11 @@ void LayerPlacement::wantKeys(bool on) {
 }
 
 void LayerPlacement::pointerLeft() {
-    if (!held_) wantKeys(false);
+    // A button held on the surface keeps the pointer there: a leave means
+    // the press is over, even when its release went elsewhere (the menu's
+    // popup takes the pointer at a right-click).
+    pointerReleased();
+    wantKeys(false);
 }
 
 void LayerPlacement::place(int x, int y, int form_x, int form_y) {

@@ -87,7 +87,8 @@ class LayerPlacement : public FormPlacement {
     bool lost_ = false;
     guint rehome_source_ = 0;
     GdkDisplay* display_ = nullptr;
-    gulong added_handler_ = 0, removed_handler_ = 0;
+    gulong added_handler_ = 0, removed_handler_ = 0, changed_handler_ = 0;
+    GdkScreen* screen_ = nullptr;
     gulong delete_handler_ = 0, drawn_handler_ = 0;
     bool trace_outputs_ = false;
     gint64 change_us_ = 0;
