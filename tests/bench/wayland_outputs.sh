@@ -39,8 +39,8 @@ CONF
 hand_over
 spawn inner.log WLR_BACKENDS=wayland WLR_WL_OUTPUTS=1 sway -c "$E2E_DIR/inner.conf"
 inner=$SPAWNED
-wait_until 20 "the inner sway" ls "$WL_RUN"/sway-ipc.*."$inner".sock >/dev/null 2>&1 ||
-    fail "no inner sway"
+inner_ready() { ls "$WL_RUN"/sway-ipc.*."$inner".sock >/dev/null 2>&1; }
+wait_until 20 "the inner sway" inner_ready || fail "no inner sway"
 outer_display=$(printf '%s\n' "${OUTER_ENV[@]}" | sed -n 's/^WAYLAND_DISPLAY=//p')
 inner_display=""
 find_inner() {
@@ -64,24 +64,26 @@ hand_over
 WL_ENV=("${INNER_ENV[@]}")
 planet_on_wayland KELVARA_OUTPUT_TRACE=1 "$APP"
 drawn_lines() { grep -c '^output-change' "$PLANET_LOG"; }
+painted_since() { [ "$(drawn_lines)" -gt "$1" ]; }
+outputs_are() { [ "$(count)" -eq "$1" ]; }
 sleep 3
 for _ in $(seq "$rounds"); do
     # A second output, then the planet's one closed: it moves to the second.
     inner_msg create_output >/dev/null
-    wait_until 10 "two outputs" test "$(count)" -eq 2 || fail "no second output"
+    wait_until 10 "two outputs" outputs_are 2 || fail "no second output"
     first=$(inner_msg -t get_outputs -r | grep -o '"name": "WL-[0-9]*"' | cut -d'"' -f4 | head -1)
     n=$(drawn_lines)
     outer_msg "[title=\"- $first\$\"] kill" >/dev/null
-    wait_until 10 "the planet drawn on the other output" test "$(drawn_lines)" -gt "$n" ||
+    wait_until 10 "the planet drawn on the other output" painted_since "$n" ||
         fail "no paint after $first went"
     # The last one closed, then one added: it waits, then shows on it.
     sleep 0.5
     outer_msg "[title=\"- $(newest)\$\"] kill" >/dev/null
-    wait_until 10 "no output" test "$(count)" -eq 0 || fail "outputs left"
+    wait_until 10 "no output" outputs_are 0 || fail "outputs left"
     sleep 0.5
     n=$(drawn_lines)
     inner_msg create_output >/dev/null
-    wait_until 10 "the planet drawn on the added output" test "$(drawn_lines)" -gt "$n" ||
+    wait_until 10 "the planet drawn on the added output" painted_since "$n" ||
         fail "no paint on the added output"
     sleep 0.5
 done

@@ -70,8 +70,7 @@ stop "$PLANET_PID"
 # output's corner.
 settings maximiseFormX=2500 maximiseFormY=20
 planet_on_wayland "$APP"
-moved_on() { [ "$(extent_in 1920 1920 | cut -d+ -f2)" -gt 300 ] 2>/dev/null; }
-wait_until 20 "the planet at its second place" moved_on || fail "no planet at 2500,20"
+wait_until 20 "the planet at its second place" shown_in 1920 || fail "no planet at 2500,20"
 keep_shot bar_under
 read -r w2 h2 x2 y2 < <(extent_in 1920 1920 | tr 'x+' '  ')
 x2=$((x2 + 1920))

@@ -127,6 +127,8 @@ gboolean LayerPlacement::rehome(gpointer self) {
     // A new surface starts without the keyboard.
     placement->wantKeys(false);
     if (placement->remap_) placement->remap_();
+    // No output to show on: what is timed is the wait's end, when one comes.
+    if (!placement->canShow()) placement->change_us_ = 0;
     return G_SOURCE_REMOVE;
 }
 
