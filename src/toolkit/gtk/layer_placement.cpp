@@ -139,10 +139,10 @@ void LayerPlacement::wantKeys(bool on) {
         window_, on ? GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
 }
 
-void LayerPlacement::pointerLeft() {
-    // A button held on the surface keeps the pointer there: a leave means
-    // the press is over, even when its release went elsewhere (the menu's
-    // popup takes the pointer at a right-click).
+void LayerPlacement::pointerLeft(bool press_over) {
+    // A drag keeps the pointer; a press whose release went elsewhere (the
+    // menu's popup takes the pointer at a right-click) is over.
+    if (!press_over) return;
     pointerReleased();
     wantKeys(false);
 }

@@ -39,7 +39,7 @@ class LayerPlacement : public FormPlacement {
     // to give the keyboard to; gtk-layer-shell makes it anew, with its layer
     // and margins, when the window is mapped again.
     bool unmapsWhenEmpty() const override { return true; }
-    void pointerLeft() override;
+    void pointerLeft(bool press_over) override;
     bool canShow() const override;
     void onRemap(std::function<void()> remap) override { remap_ = std::move(remap); }
 
