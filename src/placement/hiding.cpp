@@ -67,8 +67,7 @@ void showPlanetOnRequest() {
         planet.opacity(alpha);
         planet.Widget().Refresh();
     }
-    tk::WidgetForm& form = planetForm();
-    if (!form.Visible()) form.Show();
+    planetForm().ShowAgain();
 }
 
 void revealWidgetTimer_Timer() {
@@ -82,6 +81,7 @@ void revealWidgetTimer_Timer() {
     if (!due) return;
     step([&] { s.revealTicks = 0; });
     step([] { planetWidget().Hidden(false); });
+    step([] { planetForm().ShowAgain(); });
     step([] { frmTimer().revealWidgetTimer->Enabled(false); });
     step([&] {
         s.widgetHidden = "0";

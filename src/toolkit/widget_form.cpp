@@ -72,6 +72,14 @@ void WidgetForm::Show() {
     if (peer_) peer_->visibilityChanged();
 }
 
+void WidgetForm::ShowAgain() {
+    if (!visible_) {
+        Show();
+    } else if (peer_) {
+        peer_->visibilityChanged();
+    }
+}
+
 void WidgetForm::Hide() {
     if (!visible_) return;
     visible_ = false;

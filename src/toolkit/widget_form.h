@@ -47,6 +47,9 @@ class WidgetForm {
     bool Visible() const { return visible_; }
     void Show();
     void Hide();
+    // Shows the form and its window, also when the model counts it as shown
+    // already: the desktop may have taken the window away meanwhile.
+    void ShowAgain();
     // 0 normal, 1 minimised, 2 maximised.
     int WindowState() const { return window_state_; }
     void WindowState(int state);

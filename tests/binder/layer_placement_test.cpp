@@ -83,6 +83,31 @@ TEST(LayerGeometry, MarginsCountFromTheOutputHoldingTheSavedPoint) {
     EXPECT_EQ(outputHolding({}, 0, 0, 0, 0), 0u);
 }
 
+// The only output left is right of the place: a 300 x 300 window shows
+// inside it; a place on it is kept, also near its edges.
+TEST(LayerGeometry, APlaceOnNoOutputShowsInsideTheOutputChosen) {
+    const Rect output{1920, 0, 1920, 1080};
+    struct Case {
+        int x, y, width, height;
+        Margins margins;
+    };
+    const Case cases[] = {
+        {2000, 100, 300, 300, {80, 100}},
+        {3800, 1000, 300, 300, {1880, 1000}},
+        {300, 200, 300, 300, {0, 200}},
+        {1919, 1079, 300, 300, {0, 780}},
+        {5000, 2000, 300, 300, {1620, 780}},
+        {2000, -500, 300, 300, {80, 0}},
+        {3840, 500, 300, 300, {1620, 500}},
+        // Larger than the output: its corner at the output's corner.
+        {100, 50, 2000, 1200, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(marginsWithin(output, c.x, c.y, c.width, c.height), c.margins);
+    }
+}
+
 }  // namespace
 }  // namespace tk::gtk
 

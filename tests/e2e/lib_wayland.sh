@@ -24,6 +24,13 @@ else
     WL_USER=()
     hand_over() { :; }
 fi
+# The test's own folder is the user's (hand_over): clients start in it, since
+# the folder the test was started from (the build folder of a checkout in
+# /root, say) may be closed to that user.
+if [ "$(id -u)" -eq 0 ] &&
+    ! "${WL_USER[@]}" test -x "$(dirname "$E2E_DIR")"; then
+    fail "$(dirname "$E2E_DIR") is closed to nobody: set TMPDIR to a folder every user can enter"
+fi
 # as_user [VAR=VALUE...] COMMAND...: a client of the compositor.
 as_user() { "${WL_USER[@]}" env -i -C "$E2E_DIR" "${WL_ENV[@]}" "$@"; }
 # spawn LOG [VAR=VALUE...] COMMAND...: in the background; sets SPAWNED to the
@@ -59,7 +66,8 @@ CONF
     # the motions of a drag (device_move).
     mkfifo "$E2E_DIR/pointer.in"
     hand_over
-    "${WL_USER[@]}" env -i -C "$E2E_DIR" "${WL_ENV[@]}" "$E2E_DIR/app/virtual_pointer" <"$E2E_DIR/pointer.in" \
+    "${WL_USER[@]}" env -i -C "$E2E_DIR" "${WL_ENV[@]}" "$E2E_DIR/app/virtual_pointer" \
+        <"$E2E_DIR/pointer.in" \
         >"$E2E_DIR/pointer.out" 2>&1 &
     E2E_PIDS+=($!)
     exec 7>"$E2E_DIR/pointer.in"

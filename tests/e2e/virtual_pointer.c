@@ -7,6 +7,7 @@
 // Lines "wheel N" turn its wheel N notches (positive: towards the user).
 // "ctrl 1" / "ctrl 0" hold and release Ctrl on a virtual keyboard of the same
 // connection, so the compositor passes Ctrl on before the wheel's events.
+// "key CODE" presses and releases the key of that evdev code on it.
 #define _GNU_SOURCE
 #include <poll.h>
 #include <stdio.h>
@@ -154,6 +155,15 @@ int main(void) {
             wl_proxy_marshal(pointer, 7, time, WL_POINTER_AXIS_VERTICAL_SCROLL,
                              wl_fixed_from_double(15 * dx), (int32_t)dx);
             wl_proxy_marshal(pointer, 4);
+        } else if (sscanf(line, "key %lf", &dx) == 1) {
+            if (!keyboard) {
+                fprintf(stderr, "virtual_pointer: the compositor offers no virtual keyboards\n");
+                return 1;
+            }
+            time += 10;
+            wl_proxy_marshal(keyboard, 1, time, (uint32_t)dx, 1u);
+            time += 10;
+            wl_proxy_marshal(keyboard, 1, time, (uint32_t)dx, 0u);
         } else if (sscanf(line, "ctrl %lf", &dx) == 1) {
             if (!keyboard) {
                 fprintf(stderr, "virtual_pointer: the compositor offers no virtual keyboards\n");

@@ -1,6 +1,7 @@
 #pragma once
 #include <gdk/gdk.h>
 
+#include <functional>
 #include <optional>
 
 #include "toolkit/form_peer.h"
@@ -43,6 +44,15 @@ class FormPlacement {
     // Whether a form that paints nothing (hidden) takes its window off the
     // screen even where a transparent window would do.
     virtual bool unmapsWhenEmpty() const = 0;
+    // The pointer left the window; `press_over`: no button is held on it any
+    // more (a popup took the pointer, or none was held).
+    virtual void pointerLeft(bool press_over) { (void)press_over; }
+    // Whether the window can be shown now (a layer surface needs an output).
+    virtual bool canShow() const { return true; }
+    // `remap` takes the window off the screen and shows it again where it can
+    // be shown; the placement calls it when the desktop took the window away
+    // (its output went) or a place for it came back.
+    virtual void onRemap(std::function<void()> remap) { (void)remap; }
 };
 
 }  // namespace tk::gtk

@@ -61,6 +61,14 @@ bool GtkFormPeer::onEnter(GdkEventCrossing* event) {
     return false;
 }
 
+bool GtkFormPeer::onLeave(GdkEventCrossing* event) {
+    // A grab (the menu) ends a press on the window; buttons still held
+    // without one are a drag.
+    const bool grabbed = event->mode == GDK_CROSSING_GRAB || event->mode == GDK_CROSSING_GTK_GRAB;
+    placement_->pointerLeft(grabbed || gtk::heldButtons(event->state) == 0);
+    return false;
+}
+
 bool GtkFormPeer::onScroll(GdkEventScroll* event) {
     int notches = wheel_.add(*event);
     if (notches == 0) return true;

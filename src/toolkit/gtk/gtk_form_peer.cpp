@@ -51,10 +51,11 @@ void GtkFormPeer::configureWindow() {
     w.set_default_size(bounds_.width, bounds_.height);
     w.set_resizable(false);
     placement_->configure(w);
+    placement_->onRemap([this] { remap(); });
     placement_->showInTaskbar(form_.ShowInTaskbar());
     w.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
                  Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::KEY_PRESS_MASK |
-                 Gdk::ENTER_NOTIFY_MASK);
+                 Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
     // No clicks are taken before the first paint says where the pixels are.
     w.input_shape_combine_region(Cairo::Region::create());
 }
@@ -80,6 +81,8 @@ void GtkFormPeer::connectSignals() {
         w.signal_scroll_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onScroll)));
     connections_.push_back(
         w.signal_enter_notify_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onEnter)));
+    connections_.push_back(
+        w.signal_leave_notify_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onLeave)));
     connections_.push_back(
         w.signal_key_press_event().connect(sigc::mem_fun(*this, &GtkFormPeer::onKeyPress)));
     // Before GTK's own handler, which may stop the emission.
@@ -109,6 +112,12 @@ void GtkFormPeer::visibilityChanged() {
         // Sized and shaped before mapping, so no transparent square flashes up first.
         probeShape();
     }
+    syncMapping();
+}
+
+void GtkFormPeer::remap() {
+    if (window_->get_visible()) window_->hide();
+    if (form_.Visible()) moved();
     syncMapping();
 }
 
@@ -167,7 +176,7 @@ void GtkFormPeer::probeShape() {
 void GtkFormPeer::syncMapping() {
     // Not before the first pixels: a window manager keeps the place of a window
     // mapped at its real size, but may push one that grows later back on screen.
-    bool wanted = form_.Visible() && !cut_away_ && sized_;
+    bool wanted = form_.Visible() && !cut_away_ && sized_ && placement_->canShow();
     if (wanted == window_->get_visible()) return;
     if (wanted) {
         // The desktop under the window is only visible while it is unmapped.

@@ -53,6 +53,7 @@ class GtkFormPeer : public FormPeer {
     bool onMotion(GdkEventMotion* event);
     bool onScroll(GdkEventScroll* event);
     bool onEnter(GdkEventCrossing* event);
+    bool onLeave(GdkEventCrossing* event);
     bool onKeyPress(GdkEventKey* event);
     bool onConfigure(GdkEventConfigure* event);
     void onCompositedChanged();
@@ -67,6 +68,9 @@ class GtkFormPeer : public FormPeer {
     void probeShape();
     // Maps the window when the form is visible and has pixels to show.
     void syncMapping();
+    // The desktop took the window away: off the screen, then shown anew
+    // where the placement can show it.
+    void remap();
     // Pointer position relative to the form's model position.
     gtk::DesktopPoint formPoint(double x, double y, double x_root, double y_root);
 

@@ -1,5 +1,7 @@
 #include "toolkit/gtk/layer_geometry.h"
 
+#include <algorithm>
+
 namespace tk::gtk {
 
 ShellLayer layerFor(Stacking level) {
@@ -15,6 +17,14 @@ bool holds(const Rect& r, int x, int y) {
     return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 }  // namespace
+
+Margins marginsWithin(const Rect& output, int x, int y, int width, int height) {
+    Margins m = marginsOn(output, x, y);
+    if (holds(output, x, y)) return m;
+    m.left = std::clamp(m.left, 0, std::max(0, output.width - width));
+    m.top = std::clamp(m.top, 0, std::max(0, output.height - height));
+    return m;
+}
 
 std::size_t outputHolding(const std::vector<Rect>& outputs, int saved_x, int saved_y, int window_x,
                           int window_y) {

@@ -36,5 +36,9 @@ struct Margins {
 inline Margins marginsOn(const Rect& output, int x, int y) {
     return {x - output.x, y - output.y};
 }
+// The same, for a window of this size whose place lies on no present output:
+// moved inside the output (as much of it as fits), so it can be reached.
+// A place on the output is kept as it is.
+Margins marginsWithin(const Rect& output, int x, int y, int width, int height);
 
 }  // namespace tk::gtk

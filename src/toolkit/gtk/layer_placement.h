@@ -1,6 +1,8 @@
 #pragma once
 #include <gtk/gtk.h>
 
+#include <functional>
+
 #include "toolkit/gtk/drag_trace.h"
 #include "toolkit/gtk/form_placement.h"
 #include "toolkit/gtk/layer_geometry.h"
@@ -12,6 +14,8 @@ namespace tk::gtk {
 // that holds the form's saved position, placed by its margins. The
 // compositor cannot move it, so a drag moves it by margins: the newest
 // position is applied once per frame, in the frame clock's update phase.
+// An output that goes takes its surfaces with it: the window is then mapped
+// anew on a present output, or as soon as one comes.
 class LayerPlacement : public FormPlacement {
   public:
     LayerPlacement() = default;
@@ -39,6 +43,9 @@ class LayerPlacement : public FormPlacement {
     // to give the keyboard to; gtk-layer-shell makes it anew, with its layer
     // and margins, when the window is mapped again.
     bool unmapsWhenEmpty() const override { return true; }
+    void pointerLeft(bool press_over) override;
+    bool canShow() const override;
+    void onRemap(std::function<void()> remap) override { remap_ = std::move(remap); }
 
   private:
     struct Target {
@@ -47,6 +54,20 @@ class LayerPlacement : public FormPlacement {
     void apply();
     void applyNextFrame();
     static void onUpdate(GdkFrameClock* clock, gpointer self);
+    // The keyboard only while the user works with the surface: asked for at
+    // a press, given back when the pointer leaves.
+    void wantKeys(bool on);
+    // The surface was closed or its output went: mapped anew when idle.
+    void lose();
+    void rehomeWhenIdle();
+    static gboolean rehome(gpointer self);
+    static gboolean onDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+    static void onMonitorAdded(GdkDisplay* display, GdkMonitor* monitor, gpointer self);
+    static void onMonitorRemoved(GdkDisplay* display, GdkMonitor* monitor, gpointer self);
+    // With KELVARA_OUTPUT_TRACE set: the time from an output's change to the
+    // next paint of the surface, a line on stderr.
+    void traceChange(const char* what);
+    static gboolean onDrawn(GtkWidget* widget, cairo_t* cr, gpointer self);
 
     GtkWindow* window_ = nullptr;
     Target target_;
@@ -65,6 +86,17 @@ class LayerPlacement : public FormPlacement {
     bool layer_set_ = false;
     GdkFrameClock* clock_ = nullptr;
     gulong update_handler_ = 0;
+    bool keys_ = false;
+    std::function<void()> remap_;
+    bool lost_ = false;
+    guint rehome_source_ = 0;
+    GdkDisplay* display_ = nullptr;
+    gulong added_handler_ = 0, removed_handler_ = 0, changed_handler_ = 0;
+    GdkScreen* screen_ = nullptr;
+    gulong delete_handler_ = 0, drawn_handler_ = 0;
+    bool trace_outputs_ = false;
+    gint64 change_us_ = 0;
+    const char* change_ = "";
     DragTrace trace_;
 };
 

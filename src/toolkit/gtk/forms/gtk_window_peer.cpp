@@ -126,6 +126,11 @@ void GtkWindowPeer::connectWindowSignals() {
             return code != 0 && window_.dispatchKeyDown(code, gtk::shiftMask(event->state));
         },
         false));
+    // Moved to a screen of another scale: pictures loaded for the new one.
+    connections_.push_back(w.property_scale_factor().signal_changed().connect([this] {
+        backgroundChanged();
+        for (auto& [control, widget] : widgets_) widget->apply(Aspect::Picture);
+    }));
     // The frame's size is known once the window manager has framed it.
     connections_.push_back(w.signal_map_event().connect([this](GdkEventAny*) {
         resizeRuleChanged();
