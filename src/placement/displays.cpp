@@ -47,13 +47,13 @@ struct Home {
 };
 
 // The monitor placement works against: the one holding the place, else the
-// user's own monitor, else the nearest.
+// user's own monitor, else the nearest. A place on no monitor is only shown
+// elsewhere, never taken as the user's: two monitors of one make and model
+// share an identity, so the one found may not be the user's at all.
 Home homeFor(Position start, const PlanetPlace& place) {
     if (const platform::Monitor* at = monitorAt(g_monitors, start)) return {at, false};
-    if (const platform::Monitor* own = monitorIdentified(g_monitors, place.monitor)) {
-        return {own, false};
-    }
-    return {nearestMonitor(g_monitors, start), !place.monitor.empty()};
+    const platform::Monitor* own = monitorIdentified(g_monitors, place.monitor);
+    return {own ? own : nearestMonitor(g_monitors, start), !place.monitor.empty()};
 }
 
 // Where placement starts from: the form, or the user's place while the form

@@ -55,7 +55,7 @@ icon_colour() {
 
 online_item 4 # "Open Help"
 wait_until 10 "the help failure box" message_box || fail "Open Help failed silently"
-box_says "Attempt to open the help file failed: no program on this desktop opens it. The file is " "/help/html/index.htm"
+box_says "Attempt to open the help file failed: no program on this desktop opens it. The file is " "/help/html-build/index.htm"
 xdotool windowfocus --sync "$(box_id)" key Return
 wait_until 10 "the help failure box to close" eval '! message_box' || fail "the box stayed open"
 

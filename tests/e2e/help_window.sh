@@ -30,8 +30,15 @@ open_menu 450 356
 # About, Widget Preferences, Donate, the blank entry, then the help item.
 xdotool key Down Down Down Down Down Return
 wait_until 10 "the help window" help_shown || fail "no help window"
-id=$(help_windows | head -1)
-hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+# The window may be mapped again as it takes its size: ask for its hints until
+# one answers.
+help_hints() { id=$(help_windows | head -1) && [ -n "$id" ] && hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null); }
+id="" hints="" tries=0
+until help_hints; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the help window did not stay"
+    sleep 0.1
+done
 grep -q 'minimum size: 681 by 520$' <<<"$hints" && grep -q 'maximum size: 681 by 520$' <<<"$hints" ||
     fail "the help window's size hints are not 681 x 520 at least and at most: $hints"
 ! grep -qi aspect <<<"$hints" || fail "the help window asks for a proportion: $hints"

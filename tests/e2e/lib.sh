@@ -14,6 +14,10 @@ if [ -n "${E2E_READ_BOXES:-}" ] && [ -z "${E2E_IN_SESSION:-}" ]; then
         { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
     "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null ||
         { echo "FAIL: pyatspi is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    # The accessibility bus's socket goes under XDG_RUNTIME_DIR (else the
+    # home folder): one of its own, so tests run side by side keep theirs.
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/kelvara-a11y.XXXXXX) || exit 1
+    export XDG_RUNTIME_DIR
     E2E_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -68,6 +72,7 @@ cleanup() {
         wait "$E2E_XVFB_PID" 2>/dev/null
     fi
     if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+    case "${XDG_RUNTIME_DIR:-}" in /tmp/kelvara-a11y.*) rm -rf "$XDG_RUNTIME_DIR" ;; esac
 }
 trap cleanup EXIT
 

@@ -16,12 +16,25 @@ keep_shot() {
     import -window root "$FONT_SHOTS/$1.png"
 }
 # The height in pixels of the ink of the "Font Size :" caption (a box of
-# 2445 x 225 twips at 300,2425 in the window).
+# 2445 x 225 twips at 300,2425 in the window at the default font). A larger
+# font grows the boxes above it, so the caption may stand lower: the first
+# band of ink rows from the box's top down is the caption's.
 caption_ink_height() {
     read -r x y width height <<<"$(geometry "$w")"
-    import -window root -crop "163x15+$((x + 20))+$((y + 162))" "$E2E_DIR/caption.png"
-    "$CONVERT" "$E2E_DIR/caption.png" -colorspace gray -threshold 50% -format '%@' info: |
-        sed 's/^[0-9]*x\([0-9]*\).*/\1/'
+    import -window root -crop "163x80+$((x + 20))+$((y + 162))" "$E2E_DIR/caption.png"
+    "$CONVERT" "$E2E_DIR/caption.png" -colorspace gray -threshold 50% -compress none pbm:- |
+        awk 'NR == 1 { next } NR == 2 { w = $1; next }
+             { for (i = 1; i <= NF; i++) px[n++] = $i }
+             END {
+                 rows = n / w; bg = px[0]; band = 0
+                 for (r = 0; r < rows; r++) {
+                     ink = 0
+                     for (c = 0; c < w; c++) if (px[r * w + c] != bg) { ink = 1; break }
+                     if (ink) band++
+                     else if (band) break
+                 }
+                 print band
+             }'
 }
 
 write_settings maximiseFormX=1500 maximiseFormY=200 gaugeSize=50 lastSelectedTab=fonts \

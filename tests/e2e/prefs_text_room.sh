@@ -7,6 +7,10 @@ PYTHON=python3
 if [ "${1:-}" != in-session ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
     "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
+    # The accessibility bus's socket goes under XDG_RUNTIME_DIR (else the
+    # home folder): one of its own, so tests run side by side keep theirs.
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/kelvara-a11y.XXXXXX) || exit 1
+    export XDG_RUNTIME_DIR
     exec dbus-run-session -- bash "$0" in-session
 fi
 . "$(dirname "$0")/lib.sh"

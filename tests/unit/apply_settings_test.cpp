@@ -69,14 +69,16 @@ TEST_F(ProgramTest, StoredOpacityAppliesWithinTheSliderRange) {
     const struct {
         std::string stored;
         double alpha;
-        const char* readAs = nullptr;  // the reader drops blanks around a value
+        // The reader drops blanks around a value and reads a file that is no
+        // UTF-8 in the ANSI code page (Windows-1252 here).
+        const char* readAs = nullptr;
     } cases[] = {
         {"-1", 0.2},
         {"abc", 0.2},
         {"0", 0.2},
         {"19.5", 0.2},
         {std::string(400, 'x'), 0.2},
-        {"\x01\x7f\xfe\xff", 0.2},
+        {"\x01\x7f\xfe\xff", 0.2, "\x01\x7f\xc3\xbe\xc3\xbf"},
         {"1e999", 1.0},
         {"250", 1.0},
         {"55", 0.55},

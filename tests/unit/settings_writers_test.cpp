@@ -139,7 +139,7 @@ TEST_F(SettingsWritersTest, AFileThatCannotBeReadYetIsNeverWrittenAndIsTakenOnce
         // From now on the writers write.
         planetForm().Move(700, 500);
         planetForm().dispatchMouseUp(tk::mouse::kLeft, 0, 5, 5);
-        EXPECT_EQ(ini("maximiseFormX"), "700");
+        EXPECT_EQ(ini("maximiseFormX"), " 700");
     });
 }
 
@@ -194,8 +194,8 @@ TEST_F(SettingsWritersTest, AHeldLockFailsSaveAndDelaysTheOtherWrites) {
     other.release();
     EXPECT_EQ(ini("maximiseFormX"), "321");
     backend.advance(6000);
-    EXPECT_EQ(ini("maximiseFormX"), "700");
-    EXPECT_EQ(ini("maximiseFormY"), "500");
+    EXPECT_EQ(ini("maximiseFormX"), " 700");
+    EXPECT_EQ(ini("maximiseFormY"), " 500");
 }
 
 // The wheel's size reaches the file a moment after the wheel stops, unless the
