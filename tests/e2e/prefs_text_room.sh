@@ -2,20 +2,11 @@
 # The preferences window in a larger font (Sans 12, Sans Italic 10): on every
 # tab each label's text lies inside its box over AT-SPI (no line cut off, no
 # word broken). TEXT_ROOM_SHOTS=DIR keeps a screenshot of every tab.
-PYTHON=python3
-[ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
-if [ "${1:-}" != in-session ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
-    "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
-    # The accessibility bus's socket goes under XDG_RUNTIME_DIR (else the
-    # home folder): one of its own, so tests run side by side keep theirs.
-    XDG_RUNTIME_DIR=$(mktemp -d /tmp/kelvara-a11y.XXXXXX) || exit 1
-    export XDG_RUNTIME_DIR
-    exec dbus-run-session -- bash "$0" in-session
-fi
+# lib.sh runs the script again in a session bus of its own with the
+# accessibility bridge on.
+E2E_READ_BOXES=1
 . "$(dirname "$0")/lib.sh"
-unset NO_AT_BRIDGE
-export GTK_MODULES=
+PYTHON=$E2E_PYTHON
 start_xvfb
 start_backdrop
 
